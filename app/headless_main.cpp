@@ -1,0 +1,67 @@
+// roomescape-headless: the game on a virtual clock, driven by a script of input events.
+//
+//   roomescape-headless [options] SCRIPT|-
+//     --data-dir DIR   where the game keeps its one stored switch (default: a fresh temporary folder)
+//     --arm            report the processor family "ARM" (a phone or tablet)
+//     --offline        start with no active network interface
+//     --scale S        screenshots at S times the design size (default 1)
+//     --echo-log       also print diagnostic lines to standard error
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "backends/headless/headless_host.h"
+#include "backends/headless/script_runner.h"
+
+int main(int argc, char** argv) {
+  headless::Options opt;
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto need = [&](const char* what) -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << "roomescape-headless: " << a << " needs " << what << "\n";
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--data-dir") {
+      opt.dataDir = need("a folder");
+    } else if (a == "--arm") {
+      opt.processorFamily = "ARM";
+    } else if (a == "--offline") {
+      opt.online = false;
+    } else if (a == "--scale") {
+      opt.shotScale = std::atof(need("a number").c_str());
+    } else if (a == "--echo-log") {
+      opt.echoLog = true;
+    } else if (a == "-h" || a == "--help") {
+      std::cout << "usage: roomescape-headless [--data-dir DIR] [--arm] [--offline] [--scale S] [--echo-log] "
+                   "SCRIPT|-\n";
+      return 0;
+    } else if (script.empty()) {
+      script = a;
+    } else {
+      std::cerr << "roomescape-headless: unexpected argument " << a << "\n";
+      return 2;
+    }
+  }
+  if (script.empty()) {
+    std::cerr << "usage: roomescape-headless [options] SCRIPT|-\n";
+    return 2;
+  }
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (script != "-") {
+    file.open(script);
+    if (!file) {
+      std::cerr << "roomescape-headless: cannot read " << script << "\n";
+      return 2;
+    }
+    in = &file;
+  }
+  headless::HeadlessGame game(opt);
+  return game.runScript(*in, std::cout, std::cerr);
+}

@@ -1,0 +1,41 @@
+// The headless host: the game with null or simulated services on a virtual clock, for scripts and tests.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "backends/headless/script_runner.h"
+#include "platform/engine.h"
+#include "platform/services.h"
+
+namespace headless {
+
+struct Options {
+  std::string dataDir;                 // empty: a fresh temporary folder
+  std::string processorFamily = "x86_64";
+  bool online = true;
+  double shotScale = 1;
+  bool echoLog = false;
+};
+
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(const Options& opt);
+  ~HeadlessGame();
+
+  pf::Engine& engine() { return *engine_; }
+  pf::NullServices& services() { return services_; }
+  runner::Host host();
+  // Parses and runs a script against the game; returns the runner's exit code.
+  int runScript(std::istream& in, std::ostream& out, std::ostream& err);
+  bool shot(const std::string& file, std::string* error);
+
+ private:
+  Options opt_;
+  pf::NullServices services_;
+  std::unique_ptr<pf::Storage> storage_;
+  std::unique_ptr<pf::Engine> engine_;
+};
+
+}  // namespace headless

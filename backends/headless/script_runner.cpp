@@ -1,0 +1,238 @@
+// Parsing and running of runner scripts.
+#include "backends/headless/script_runner.h"
+
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace runner {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+bool isNumber(const std::string& s, double* v = nullptr) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  double d = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size()) return false;
+  if (v) *v = d;
+  return true;
+}
+
+bool isInt(const std::string& s) {
+  double d;
+  return isNumber(s, &d) && d == static_cast<long long>(d) && d >= 0;
+}
+
+}  // namespace
+
+bool parseScript(std::istream& in, std::vector<Command>& out, std::string& error) {
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    size_t hash = raw.find('#');
+    std::string line = trim(hash == std::string::npos ? raw : raw.substr(0, hash));
+    if (line.empty()) continue;
+    std::istringstream ss(line);
+    Command c;
+    c.line = lineNo;
+    ss >> c.verb;
+    std::string w;
+    while (ss >> w) c.args.push_back(w);
+    auto bad = [&](const std::string& why) {
+      error = "line " + std::to_string(lineNo) + ": " + why + ": " + line;
+      return false;
+    };
+    const std::string& v = c.verb;
+    size_t n = c.args.size();
+    if (v == "wait") {
+      if (n != 1 || !isInt(c.args[0])) return bad("wait takes milliseconds");
+    } else if (v == "until") {
+      // until KEY VALUE... MS : the value is everything between the key and the last word.
+      if (n < 3 || !isInt(c.args.back())) return bad("until takes KEY VALUE MS");
+      size_t keyEnd = line.find(c.args[0], line.find(v) + v.size()) + c.args[0].size();
+      size_t msStart = line.rfind(c.args.back());
+      c.rest = trim(line.substr(keyEnd, msStart - keyEnd));
+    } else if (v == "expect") {
+      if (n < 2) return bad("expect takes KEY VALUE");
+      size_t keyEnd = line.find(c.args[0], line.find(v) + v.size()) + c.args[0].size();
+      c.rest = trim(line.substr(keyEnd));
+    } else if (v == "tap") {
+      if (n != 1) return bad("tap takes PATH");
+    } else if (v == "press" || v == "release") {
+      if (!(n == 1 || (n == 2 && isNumber(c.args[0]) && isNumber(c.args[1]))))
+        return bad(v + " takes PATH or X Y");
+    } else if (v == "move") {
+      if (n != 2 || !isNumber(c.args[0]) || !isNumber(c.args[1])) return bad("move takes X Y");
+    } else if (v == "drag") {
+      if (n != 2 || !isInt(c.args[0])) return bad("drag takes N PATH");
+    } else if (v == "lifecycle") {
+      if (n != 1 || (c.args[0] != "background" && c.args[0] != "foreground" && c.args[0] != "activate"))
+        return bad("lifecycle takes background, foreground or activate");
+    } else if (v == "network") {
+      if (n != 1 || (c.args[0] != "offline" && c.args[0] != "online")) return bad("network takes offline or online");
+    } else if (v == "key") {
+      if (n != 1 || c.args[0] != "back") return bad("key takes back");
+    } else if (v == "dump") {
+      if (n != 0) return bad("dump takes nothing");
+    } else if (v == "shot") {
+      if (n != 1) return bad("shot takes FILE.png");
+    } else {
+      return bad("unknown command '" + v + "'");
+    }
+    out.push_back(std::move(c));
+  }
+  return true;
+}
+
+bool Runner::pointFor(const std::string& path, pf::Point& p, std::string& why) {
+  pf::Node* root = engine_.root();
+  pf::Node* n = root ? root->find(path) : nullptr;
+  if (!n) {
+    why = "no object at path '" + path + "'";
+    return false;
+  }
+  if (!n->visibleOnScreen() || n->alpha <= 0) {
+    why = "object '" + path + "' is hidden";
+    return false;
+  }
+  pf::Rect r = n->stageBounds().intersection(engine_.stage().bounds());
+  if (r.empty()) {
+    why = "object '" + path + "' is off the stage";
+    return false;
+  }
+  p = r.centre();
+  return true;
+}
+
+bool Runner::matches(const nlohmann::json& dump, const std::string& key, const std::string& expected,
+                     std::string* actual) {
+  auto it = dump.find(key);
+  if (it == dump.end()) {
+    if (actual) *actual = "<missing>";
+    return false;
+  }
+  if (actual) *actual = it->is_string() ? it->get<std::string>() : it->dump();
+  if (it->is_string()) {
+    std::string want = expected;
+    if (want.size() >= 2 && want.front() == '"' && want.back() == '"') want = want.substr(1, want.size() - 2);
+    return it->get<std::string>() == want;
+  }
+  nlohmann::json want = nlohmann::json::parse(expected, nullptr, false);
+  if (want.is_discarded()) return false;
+  return *it == want;
+}
+
+bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
+  auto& st = engine_.stage();
+  const auto& a = c.args;
+  if (c.verb == "wait") {
+    engine_.advanceBy(std::stoll(a[0]));
+  } else if (c.verb == "until") {
+    if (!host_.dump) {
+      why = "this host has no state dump";
+      return false;
+    }
+    int64_t deadline = engine_.now() + std::stoll(a.back());
+    std::string actual;
+    while (!matches(host_.dump(), a[0], c.rest, &actual)) {
+      if (engine_.now() >= deadline) {
+        why = "until " + a[0] + " " + c.rest + ": still " + actual + " after " + a.back() + " ms";
+        return false;
+      }
+      engine_.stepFrame();
+    }
+  } else if (c.verb == "tap") {
+    pf::Point p;
+    if (!pointFor(a[0], p, why)) return false;
+    st.pointerDown(p.x, p.y);
+    st.pointerUp(p.x, p.y);
+  } else if (c.verb == "press" || c.verb == "release") {
+    pf::Point p;
+    if (a.size() == 2) {
+      p = {std::stod(a[0]), std::stod(a[1])};
+    } else if (!pointFor(a[0], p, why)) {
+      return false;
+    }
+    if (c.verb == "press")
+      st.pointerDown(p.x, p.y);
+    else
+      st.pointerUp(p.x, p.y);
+  } else if (c.verb == "move") {
+    st.pointerMove(std::stod(a[0]), std::stod(a[1]));
+  } else if (c.verb == "drag") {
+    pf::Point from, to;
+    if (!pointFor(host_.slotPrefix + a[0], from, why)) return false;
+    st.pointerDown(from.x, from.y);
+    if (!pointFor(a[1], to, why)) {
+      st.pointerUp(from.x, from.y);
+      return false;
+    }
+    st.pointerMove(to.x, to.y);
+    st.pointerUp(to.x, to.y);
+  } else if (c.verb == "lifecycle") {
+    if (!host_.lifecycle) {
+      why = "this host has no lifecycle control";
+      return false;
+    }
+    host_.lifecycle(a[0]);
+  } else if (c.verb == "network") {
+    if (!host_.network) {
+      why = "this host has no network control";
+      return false;
+    }
+    host_.network(a[0] == "online");
+  } else if (c.verb == "key") {
+    if (host_.key) host_.key(a[0]);
+  } else if (c.verb == "expect") {
+    if (!host_.dump) {
+      why = "this host has no state dump";
+      return false;
+    }
+    std::string actual;
+    if (!matches(host_.dump(), a[0], c.rest, &actual)) {
+      why = "expected " + a[0] + " " + c.rest + ", got " + actual;
+      return false;
+    }
+  } else if (c.verb == "dump") {
+    out << (host_.dump ? host_.dump().dump() : std::string("{}")) << "\n";
+  } else if (c.verb == "shot") {
+    if (!host_.shot) {
+      why = "this host cannot take screenshots";
+      return false;
+    }
+    if (!host_.shot(a[0], &why)) return false;
+  }
+  return true;
+}
+
+int Runner::run(const std::vector<Command>& script, std::ostream& out, std::ostream& err) {
+  for (const auto& c : script) {
+    std::string why;
+    if (!step(c, out, why)) {
+      err << "line " << c.line << ": " << c.verb << " failed: " << why << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int Runner::runStream(std::istream& in, std::ostream& out, std::ostream& err) {
+  std::vector<Command> script;
+  std::string error;
+  if (!parseScript(in, script, error)) {
+    err << error << "\n";
+    return 2;
+  }
+  return run(script, out, err);
+}
+
+}  // namespace runner

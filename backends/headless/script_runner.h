@@ -1,0 +1,72 @@
+// The runner's script language: one command per line, driving the game by input events alone.
+//
+//   wait MS                    advance the virtual clock by MS milliseconds
+//   until KEY VALUE MS         advance frame by frame until the dump's KEY equals VALUE (fails after MS)
+//   tap PATH                   press and release at the centre of the visible part of PATH
+//   press PATH | press X Y     pointer down
+//   move X Y                   pointer move
+//   release PATH | release X Y pointer up
+//   drag N PATH                press inventory slot md<N>, move over the centre of PATH, release
+//   lifecycle background|foreground|activate
+//   network offline|online
+//   key back
+//   expect KEY VALUE           compare one value of the state dump
+//   dump                       print the whole state as one JSON line
+//   shot FILE.png              render the screen to a PNG
+//
+// `#` starts a comment. PATH is dot-separated instance names below the root. Exit codes: 0 when every
+// line held, 1 at the first failed expectation, tap or path, 2 for a malformed script (nothing runs).
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace runner {
+
+// What the script reaches beyond the engine; any member may be empty where a host lacks it.
+struct Host {
+  std::function<nlohmann::json()> dump;
+  std::function<bool(const std::string& file, std::string* error)> shot;
+  std::function<void(const std::string& what)> lifecycle;  // background | foreground | activate
+  std::function<void(bool online)> network;
+  std::function<void(const std::string& key)> key;
+  // Where the bar's slots live (for `drag N`): the path with N appended.
+  std::string slotPrefix = "pannals.content.md";
+};
+
+struct Command {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;
+  std::string rest;  // everything after the key for expect/until (values may hold spaces)
+};
+
+// Parses a whole script. On a malformed line returns false and sets `error` ("line N: ...").
+bool parseScript(std::istream& in, std::vector<Command>& out, std::string& error);
+
+class Runner {
+ public:
+  Runner(pf::Engine& engine, Host host) : engine_(engine), host_(std::move(host)) {}
+  // Runs a parsed script; returns the exit code and writes failures to `err`, dumps to `out`.
+  int run(const std::vector<Command>& script, std::ostream& out, std::ostream& err);
+  // Parses and runs; 2 on a malformed script.
+  int runStream(std::istream& in, std::ostream& out, std::ostream& err);
+
+  // The stage point a `tap PATH` uses; false with a reason when the object cannot be tapped.
+  bool pointFor(const std::string& path, pf::Point& p, std::string& why);
+  // Whether the dump's KEY equals the expected text (JSON when it parses, else a plain string).
+  static bool matches(const nlohmann::json& dump, const std::string& key, const std::string& expected,
+                      std::string* actual);
+
+ private:
+  bool step(const Command& c, std::ostream& out, std::string& why);
+  pf::Engine& engine_;
+  Host host_;
+};
+
+}  // namespace runner

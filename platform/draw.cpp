@@ -1,0 +1,192 @@
+// Recording of drawing commands into a draw list.
+#include "platform/draw.h"
+
+#include <cmath>
+
+namespace pf {
+
+Paint Paint::linear(double x0, double y0, double x1, double y1, std::vector<GradientStop> stops) {
+  Paint p;
+  p.kind = Kind::Linear;
+  p.x0 = x0;
+  p.y0 = y0;
+  p.x1 = x1;
+  p.y1 = y1;
+  p.stops = std::move(stops);
+  if (!p.stops.empty()) p.color = p.stops.front().color;
+  return p;
+}
+
+Paint Paint::radial(double cx, double cy, double r, std::vector<GradientStop> stops) {
+  return radial2(cx, cy, 0, cx, cy, r, std::move(stops));
+}
+
+Paint Paint::radial2(double x0, double y0, double r0, double x1, double y1, double r1,
+                     std::vector<GradientStop> stops) {
+  Paint p;
+  p.kind = Kind::Radial;
+  p.x0 = x0;
+  p.y0 = y0;
+  p.r0 = r0;
+  p.x1 = x1;
+  p.y1 = y1;
+  p.r1 = r1;
+  p.stops = std::move(stops);
+  if (!p.stops.empty()) p.color = p.stops.front().color;
+  return p;
+}
+
+Cmd& DrawList::push(Op op) {
+  cmds_.push_back(Cmd{op});
+  return cmds_.back();
+}
+
+void DrawList::save() { push(Op::Save); }
+void DrawList::restore() { push(Op::Restore); }
+
+void DrawList::transform(const Matrix& m) {
+  Cmd& c = push(Op::Transform);
+  c.a[0] = m.a;
+  c.a[1] = m.b;
+  c.a[2] = m.c;
+  c.a[3] = m.d;
+  c.a[4] = m.e;
+  c.a[5] = m.f;
+}
+void DrawList::translate(double x, double y) { transform(Matrix::translate(x, y)); }
+void DrawList::scale(double sx, double sy) { transform(Matrix::scale(sx, sy)); }
+void DrawList::rotate(double rad) { transform(Matrix::rotate(rad)); }
+void DrawList::alpha(double a) { push(Op::Alpha).a[0] = a; }
+
+void DrawList::beginPath() { push(Op::BeginPath); }
+void DrawList::moveTo(double x, double y) {
+  Cmd& c = push(Op::MoveTo);
+  c.a[0] = x;
+  c.a[1] = y;
+}
+void DrawList::lineTo(double x, double y) {
+  Cmd& c = push(Op::LineTo);
+  c.a[0] = x;
+  c.a[1] = y;
+}
+void DrawList::curveTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+  Cmd& c = push(Op::CurveTo);
+  c.a[0] = c1x;
+  c.a[1] = c1y;
+  c.a[2] = c2x;
+  c.a[3] = c2y;
+  c.a[4] = x;
+  c.a[5] = y;
+}
+void DrawList::arc(double cx, double cy, double r, double a0, double a1, bool anticlockwise) {
+  Cmd& c = push(Op::Arc);
+  c.a[0] = cx;
+  c.a[1] = cy;
+  c.a[2] = r;
+  c.a[3] = a0;
+  c.a[4] = a1;
+  c.a[5] = anticlockwise ? 1 : 0;
+}
+void DrawList::closePath() { push(Op::ClosePath); }
+void DrawList::rect(double x, double y, double w, double h) {
+  Cmd& c = push(Op::Rect);
+  c.a[0] = x;
+  c.a[1] = y;
+  c.a[2] = w;
+  c.a[3] = h;
+}
+
+void DrawList::roundRect(double x, double y, double w, double h, double r) {
+  r = std::max(0.0, std::min(r, std::min(w, h) / 2));
+  if (r == 0) {
+    rect(x, y, w, h);
+    return;
+  }
+  const double pi = 3.14159265358979323846;
+  moveTo(x + r, y);
+  lineTo(x + w - r, y);
+  arc(x + w - r, y + r, r, -pi / 2, 0);
+  lineTo(x + w, y + h - r);
+  arc(x + w - r, y + h - r, r, 0, pi / 2);
+  lineTo(x + r, y + h);
+  arc(x + r, y + h - r, r, pi / 2, pi);
+  lineTo(x, y + r);
+  arc(x + r, y + r, r, pi, 3 * pi / 2);
+  closePath();
+}
+
+void DrawList::ellipse(double cx, double cy, double rx, double ry) {
+  // Four cubic Béziers; kappa is the standard circle approximation constant.
+  const double k = 0.5522847498;
+  moveTo(cx + rx, cy);
+  curveTo(cx + rx, cy + ry * k, cx + rx * k, cy + ry, cx, cy + ry);
+  curveTo(cx - rx * k, cy + ry, cx - rx, cy + ry * k, cx - rx, cy);
+  curveTo(cx - rx, cy - ry * k, cx - rx * k, cy - ry, cx, cy - ry);
+  curveTo(cx + rx * k, cy - ry, cx + rx, cy - ry * k, cx + rx, cy);
+  closePath();
+}
+
+void DrawList::polygon(const std::vector<Point>& pts) {
+  if (pts.empty()) return;
+  moveTo(pts[0].x, pts[0].y);
+  for (size_t i = 1; i < pts.size(); ++i) lineTo(pts[i].x, pts[i].y);
+  closePath();
+}
+
+void DrawList::fill(const Paint& p, bool evenOdd) {
+  paints_.push_back(p);
+  Cmd& c = push(Op::Fill);
+  c.ref = static_cast<int32_t>(paints_.size() - 1);
+  c.a[0] = evenOdd ? 1 : 0;
+}
+
+void DrawList::stroke(const Paint& p, double width, LineCap cap, LineJoin join) {
+  paints_.push_back(p);
+  Cmd& c = push(Op::Stroke);
+  c.ref = static_cast<int32_t>(paints_.size() - 1);
+  c.a[0] = width;
+  c.a[1] = static_cast<double>(cap);
+  c.a[2] = static_cast<double>(join);
+}
+
+void DrawList::clip() { push(Op::Clip); }
+
+void DrawList::text(const std::string& utf8, double x, double y, const TextStyle& style) {
+  texts_.push_back(TextRun{utf8, style});
+  Cmd& c = push(Op::Text);
+  c.ref = static_cast<int32_t>(texts_.size() - 1);
+  c.a[0] = x;
+  c.a[1] = y;
+}
+
+void DrawList::fillRect(double x, double y, double w, double h, const Paint& p) {
+  beginPath();
+  rect(x, y, w, h);
+  fill(p);
+}
+
+void DrawList::fillEllipse(double cx, double cy, double rx, double ry, const Paint& p) {
+  beginPath();
+  ellipse(cx, cy, rx, ry);
+  fill(p);
+}
+
+void DrawList::append(const DrawList& o) {
+  int32_t paintBase = static_cast<int32_t>(paints_.size());
+  int32_t textBase = static_cast<int32_t>(texts_.size());
+  paints_.insert(paints_.end(), o.paints_.begin(), o.paints_.end());
+  texts_.insert(texts_.end(), o.texts_.begin(), o.texts_.end());
+  for (Cmd c : o.cmds_) {
+    if (c.op == Op::Fill || c.op == Op::Stroke) c.ref += paintBase;
+    if (c.op == Op::Text) c.ref += textBase;
+    cmds_.push_back(c);
+  }
+}
+
+void DrawList::clear() {
+  cmds_.clear();
+  paints_.clear();
+  texts_.clear();
+}
+
+}  // namespace pf

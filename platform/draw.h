@@ -1,0 +1,139 @@
+// Draw lists: the art records vector drawing commands here; each renderer (Cairo, web canvas) replays them.
+//
+// Path semantics follow the canvas 2D model: beginPath() starts a new path, fill() and stroke() paint the
+// current path and keep it, clip() intersects the clip region with it. save()/restore() bracket the
+// transform, the alpha and the clip. Alpha multiplies into every later paint until restore().
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace pf {
+
+struct Color {
+  float r = 0, g = 0, b = 0, a = 1;
+};
+
+// 0xRRGGBB with an alpha of 0..1.
+inline Color rgb(uint32_t hex, float alpha = 1.f) {
+  return {((hex >> 16) & 0xff) / 255.f, ((hex >> 8) & 0xff) / 255.f, (hex & 0xff) / 255.f, alpha};
+}
+inline Color mix(Color p, Color q, float t) {
+  return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
+}
+
+struct GradientStop {
+  double offset;
+  Color color;
+};
+
+struct Paint {
+  enum class Kind : uint8_t { Solid, Linear, Radial };
+  Kind kind = Kind::Solid;
+  Color color;
+  // Linear: from (x0,y0) to (x1,y1). Radial: circle (x0,y0,r0) to circle (x1,y1,r1).
+  double x0 = 0, y0 = 0, r0 = 0, x1 = 0, y1 = 0, r1 = 0;
+  std::vector<GradientStop> stops;
+
+  Paint() = default;
+  Paint(Color c) : color(c) {}  // NOLINT: a colour is a paint
+  static Paint linear(double x0, double y0, double x1, double y1, std::vector<GradientStop> stops);
+  static Paint radial(double cx, double cy, double r, std::vector<GradientStop> stops);
+  static Paint radial2(double x0, double y0, double r0, double x1, double y1, double r1,
+                       std::vector<GradientStop> stops);
+};
+
+enum class Align : uint8_t { Left, Center, Right };
+enum class VAlign : uint8_t { Baseline, Middle, Top };
+
+struct TextStyle {
+  double size = 20;
+  Color color;
+  Align align = Align::Left;
+  VAlign valign = VAlign::Baseline;
+  bool bold = false;
+};
+
+enum class LineCap : uint8_t { Butt, Round, Square };
+enum class LineJoin : uint8_t { Miter, Round, Bevel };
+
+enum class Op : uint8_t {
+  Save,
+  Restore,
+  Transform,  // a..f = matrix, multiplied onto the current transform
+  Alpha,      // a[0] multiplies the current alpha
+  BeginPath,
+  MoveTo,     // x y
+  LineTo,     // x y
+  CurveTo,    // cubic: c1x c1y c2x c2y x y
+  Arc,        // cx cy r a0 a1 (radians, clockwise in screen space); a[5] != 0 means anticlockwise
+  ClosePath,
+  Rect,       // x y w h (a closed sub-path)
+  Fill,       // paint index; a[0] != 0 means even-odd rule
+  Stroke,     // paint index; a[0] width, a[1] cap, a[2] join
+  Clip,       // intersect clip with current path
+  Text,       // text index; a[0] x, a[1] y
+};
+
+struct Cmd {
+  Op op;
+  double a[6] = {0, 0, 0, 0, 0, 0};
+  int32_t ref = -1;  // paint index for Fill/Stroke, text index for Text
+};
+
+struct TextRun {
+  std::string text;  // UTF-8
+  TextStyle style;
+};
+
+class DrawList {
+ public:
+  void save();
+  void restore();
+  void transform(const Matrix& m);
+  void translate(double x, double y);
+  void scale(double sx, double sy);
+  void rotate(double rad);
+  void alpha(double a);
+
+  void beginPath();
+  void moveTo(double x, double y);
+  void lineTo(double x, double y);
+  void curveTo(double c1x, double c1y, double c2x, double c2y, double x, double y);
+  void arc(double cx, double cy, double r, double a0, double a1, bool anticlockwise = false);
+  void closePath();
+  void rect(double x, double y, double w, double h);
+  // Convenience sub-paths (each starts a new sub-path; none clears the path).
+  void roundRect(double x, double y, double w, double h, double r);
+  void ellipse(double cx, double cy, double rx, double ry);
+  void circle(double cx, double cy, double r) { ellipse(cx, cy, r, r); }
+  void polygon(const std::vector<Point>& pts);
+
+  void fill(const Paint& p, bool evenOdd = false);
+  void stroke(const Paint& p, double width, LineCap cap = LineCap::Round, LineJoin join = LineJoin::Round);
+  void clip();
+  void text(const std::string& utf8, double x, double y, const TextStyle& style);
+
+  // Shorthands: a fresh path, filled (and optionally outlined).
+  void fillRect(double x, double y, double w, double h, const Paint& p);
+  void fillEllipse(double cx, double cy, double rx, double ry, const Paint& p);
+
+  void append(const DrawList& other);
+  void clear();
+  bool empty() const { return cmds_.empty(); }
+
+  const std::vector<Cmd>& cmds() const { return cmds_; }
+  const std::vector<Paint>& paints() const { return paints_; }
+  const std::vector<TextRun>& texts() const { return texts_; }
+
+ private:
+  Cmd& push(Op op);
+  std::vector<Cmd> cmds_;
+  std::vector<Paint> paints_;
+  std::vector<TextRun> texts_;
+};
+
+}  // namespace pf

@@ -1,0 +1,86 @@
+// The engine's clock loop and the tree walk that produces the draw list.
+#include "platform/engine.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace pf {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(Services services, double width, double height)
+    : services_(services), stage_(std::make_unique<Stage>(width, height)), previous_(g_current) {
+  g_current = this;
+  tweens_.setClock(&timers_);
+}
+
+Engine::~Engine() {
+  // Take the tree down while the engine is still current: destructors may reach it.
+  stage_->removeAllChildren();
+  if (g_current == this) g_current = previous_;
+}
+
+Engine& Engine::current() {
+  if (!g_current) throw std::logic_error("no engine");
+  return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+void Engine::advanceTo(int64_t t) {
+  while (true) {
+    int64_t nextFrame = frameTime(frame_ + 1);
+    int64_t limit = std::min(nextFrame, t);
+    if (timers_.fireNext(limit)) continue;  // Timers phase: due timers before or at the frame time
+    if (nextFrame <= t) {
+      timers_.setNow(nextFrame);
+      ++frame_;
+      runFrame();
+      continue;
+    }
+    timers_.setNow(std::max(timers_.now(), t));
+    break;
+  }
+}
+
+void Engine::stepFrame() { advanceTo(frameTime(frame_ + 1)); }
+
+static void collectPlaying(Node* n, std::vector<std::weak_ptr<Node>>& out) {
+  if (auto* c = dynamic_cast<Clip*>(n))
+    if (c->isPlaying()) out.push_back(c->self());
+  for (auto& ch : n->children()) collectPlaying(ch.get(), out);
+}
+
+void Engine::runFrame() {
+  // Clips phase: the clips that were playing when the frame began advance once each, parents first.
+  std::vector<std::weak_ptr<Node>> playing;
+  collectPlaying(stage_.get(), playing);
+  for (auto& w : playing) {
+    auto n = w.lock();
+    if (!n || !n->onStage()) continue;
+    static_cast<Clip*>(n.get())->advance();
+  }
+  // Tweens phase.
+  tweens_.setNow(now());
+  tweens_.update(now());
+}
+
+void renderTree(const Node& n, DrawList& out) {
+  if (!n.visible || n.alpha <= 0) return;
+  out.save();
+  if (n.x != 0 || n.y != 0 || n.scaleX != 1 || n.scaleY != 1 || n.rotation != 0) out.transform(n.localMatrix());
+  if (n.alpha < 1) out.alpha(n.alpha);
+  n.draw(out);
+  for (auto& c : n.children()) renderTree(*c, out);
+  out.restore();
+}
+
+DrawList Engine::render() const {
+  DrawList dl;
+  for (auto& c : stage_->children()) renderTree(*c, dl);
+  return dl;
+}
+
+}  // namespace pf

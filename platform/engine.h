@@ -1,0 +1,88 @@
+// The engine: the stage, the virtual clock with its timers, frame ticks and tweens, and the
+// services. Backends feed it time and input; the game reaches it through Engine::current().
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/clip.h"
+#include "platform/draw.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+#include "platform/stage.h"
+#include "platform/tween.h"
+
+namespace pf {
+
+// The design canvas: 960 x 540, the 16:9 shape of most phone and tablet screens held sideways,
+// stretched to the whole screen in both directions.
+constexpr double kDesignWidth = 960;
+constexpr double kDesignHeight = 540;
+
+// Clip frames advance 30 times a second: smooth on 60 Hz screens (one game frame every second
+// display frame) and slow enough that short clip animations stay readable. Frame k is due at
+// floor(k * 1000 / 30) ms on the virtual clock.
+constexpr int kFrameRate = 30;
+
+// The order of one frame. Input events arrive between frames, at the current time; then, while the
+// clock advances to the next frame time, due timers fire in time order; at the frame time every
+// playing clip advances one frame (its frame scripts run), then every tween moves; the backend then
+// draws the tree.
+enum class FramePhase {
+  Input,   // pointer and lifecycle events, as they happen, at the current time
+  Timers,  // one-shot delays and intervals due before or at the frame time
+  Clips,   // playing clips advance one frame; frame scripts run
+  Tweens,  // tweens move to the frame time; completions run
+  Render,  // the backend walks the tree into a draw list and replays it
+};
+
+class Engine {
+ public:
+  explicit Engine(Services services, double width = kDesignWidth, double height = kDesignHeight);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this process (the one most recently constructed and not yet destroyed).
+  static Engine& current();
+  static bool exists();
+
+  Stage& stage() { return *stage_; }
+  Scheduler& timers() { return timers_; }
+  Tweener& tweens() { return tweens_; }
+  Services& services() { return services_; }
+  Log& log() { return *services_.log; }
+
+  int64_t now() const { return timers_.now(); }
+  int64_t frameCount() const { return frame_; }
+  static int64_t frameTime(int64_t k) { return k * 1000 / kFrameRate; }
+
+  void setRoot(std::shared_ptr<Node> root) { stage_->setRoot(std::move(root)); }
+  Node* root() { return stage_->root(); }
+
+  // Advances the virtual clock to `t` ms, running timers, frames and tweens in order.
+  void advanceTo(int64_t t);
+  void advanceBy(int64_t ms) { advanceTo(now() + ms); }
+  // Advances to the next frame time and runs that frame.
+  void stepFrame();
+
+  // The whole tree as one draw list, in design coordinates.
+  DrawList render() const;
+
+ private:
+  void runFrame();
+  Services services_;
+  std::unique_ptr<Stage> stage_;
+  Scheduler timers_;
+  Tweener tweens_;
+  int64_t frame_ = 0;
+  Engine* previous_ = nullptr;
+};
+
+// Walks a subtree into a draw list: transforms, alpha and each visible node's own drawing.
+void renderTree(const Node& node, DrawList& out);
+
+// Shorthands for game code.
+inline Engine& eng() { return Engine::current(); }
+
+}  // namespace pf

@@ -1,0 +1,87 @@
+// Where the screens' controls and the play HUD sit on the 960 x 540 design canvas. The logic places
+// every named instance from here; the art draws inside these boxes. Boxes are {x, y, w, h} in the
+// parent's coordinates; an object's origin is its box's top-left unless said otherwise.
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace layout {
+
+using pf::Rect;
+
+constexpr double W = 960, H = 540;
+
+// ---- Screens outside play (children of the controller on their own step) ----------------------
+// Menu "playpage".
+constexpr Rect kPlayBtn{370, 300, 220, 86};   // play_btn, big and central
+constexpr Rect kRateBtn{40, 450, 150, 64};    // rateBtn, bottom-left on every screen that has it
+constexpr Rect kBlockAds{770, 450, 150, 64};  // blockAds, bottom-right
+constexpr Rect kMoreGames{215, 450, 150, 64}; // MoreGamesButton, beside rateBtn (menu only)
+constexpr Rect kPrivacy{595, 462, 150, 40};   // PrivacyPolicyLink (menu only)
+// Instruction screen "instrcutionpage".
+constexpr Rect kNextBtn{700, 340, 200, 80};  // next_btns
+// End screen "finalpages".
+constexpr Rect kTotalTxt{330, 220, 300, 90};  // total_txt, the score
+constexpr Rect kAgainBtn{380, 340, 200, 80};  // again_btn
+// Splash (start-up step): the SplashClip covers the canvas.
+constexpr Rect kFull{0, 0, W, H};
+
+// ---- Play HUD (children of the controller on every scene step) ---------------------------------
+// Arrows: Left just right of the bar, Right at the right edge, Down at the bottom centre.
+constexpr Rect kLeftBtn{104, 226, 64, 88};
+constexpr Rect kRightBtn{888, 226, 64, 88};
+constexpr Rect kDownBtn{440, 468, 80, 64};
+// Top-right cluster: hint, pause, clock.
+constexpr Rect kWalkBtn{770, 8, 56, 56};    // walk_btn, the hint button
+constexpr Rect kPauseBtn{896, 8, 56, 56};   // pause_btn, frame 1 playing, frame 2 paused
+constexpr Rect kTimerTxt{650, 14, 110, 44}; // timer_txt
+constexpr Rect kAdTxt{834, 14, 56, 44};     // txt1, the ad countdown (small, beside the pause button)
+// The pause overlay covers the scene and the bar; its own resume control (the second pause_btn,
+// inside the holder `pauseHolder`) sits in its middle. The HUD pause_btn stays pressable above it.
+constexpr Rect kPauseBg{0, 0, W, H};
+constexpr Rect kPauseHolder{400, 300, 160, 72};  // holder clip on the overlay; its button fills it
+
+// Inventory bar `pannals`: a column on the left edge. Its `content` scrolls vertically inside a
+// window of five places; Up_Arr above, Down_Arr below. Anchors nn<i> are in content coordinates.
+constexpr double kBarX = 6, kBarY = 64;            // pannals position
+constexpr Rect kBarFrame{0, 0, 88, 420};            // the bar's backing, pannals coordinates
+constexpr Rect kBarWindow{4, 36, 80, 350};          // the visible part of the content
+constexpr Rect kUpArr{14, 2, 60, 32};               // Up_Arr (pannals coordinates)
+constexpr Rect kDownArr{14, 388, 60, 32};           // Down_Arr
+constexpr double kContentX = 4, kContentY = 20;     // content's start offset (pannals coordinates)
+constexpr double kPlaceStep = 69.4;                 // 5 places = 347, one scroll step
+constexpr double kAnchorX = 4, kAnchorY0 = 20;      // nn0 at (kAnchorX, kAnchorY0); nn<i> below it
+constexpr Rect kSlot{0, 0, 72, 64};                 // a slot md<N>, origin top-left
+constexpr double kSlotRestX = -900;                 // where untaken slots rest (content x), out of view
+constexpr Rect kBadge{46, 40, 26, 22};              // gtxt, the count badge inside slots 36..41
+inline double anchorY(int i) { return kAnchorY0 + i * kPlaceStep; }
+
+// Drag proxy `called`: origin at the picture's centre; the picture spans kProxy around it.
+constexpr Rect kProxy{-36, -32, 72, 64};
+// Pick-up flight points (root coordinates): the big view and the bar's first place.
+constexpr double kFlightBigX = 450, kFlightBigY = 217;
+constexpr double kFlightBarX = 40, kFlightBarY = 110;
+constexpr double kShortFlightX = 470, kShortFlightY = 230;
+
+// Examine panel `panel`: origin at (507, 180) when open, (1500, 230) when closed. The page is drawn
+// around the origin inside kPanelPage; its close button `btn` at the page's top-right corner.
+constexpr double kPanelOpenX = 507, kPanelOpenY = 180;
+constexpr double kPanelClosedX = 1500, kPanelClosedY = 230;
+constexpr Rect kPanelPage{-300, -150, 600, 450};  // panel coordinates: x 207..807, y 30..480 on screen
+constexpr Rect kPanelBtn{244, -146, 52, 52};      // btn, close
+constexpr Rect kWhiteTween{0, 0, W, H};           // the dimmer
+
+// Overlays: the hint offer dialog, the offline pop-up, the ad-break overlay.
+constexpr Rect kDialog{230, 120, 500, 300};     // watch_vid (HintVideoDialog); children in its coordinates
+constexpr Rect kVidYes{60, 200, 160, 70};       // vid_Btn
+constexpr Rect kVidNo{280, 200, 160, 70};       // vidNo_Btn
+constexpr Rect kPopUp{0, 0, W, H};              // popUp (OfflinePopUp) covers everything
+constexpr Rect kOkBtn{400, 330, 160, 70};       // okBtn, in popUp coordinates
+constexpr Rect kAdBreak{0, 0, W, H};            // nMc (AdBreakOverlay)
+constexpr Rect kBanner{320, 490, 320, 50};      // where the banner service shows its strip
+constexpr Rect kAdOnlyBadge{8, 8, 90, 28};      // AdOnlyBadge, top-left corner of the menu
+
+// Fade `BlackTween` covers the canvas and never takes input.
+constexpr Rect kBlackTween{0, 0, W, H};
+
+}  // namespace layout
