@@ -11,7 +11,7 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(Services services, double width, double height)
-    : services_(services), stage_(std::make_unique<Stage>(width, height)), previous_(g_current) {
+    : services_(services), stage_(std::make_shared<Stage>(width, height)), previous_(g_current) {
   g_current = this;
   tweens_.setClock(&timers_);
 }

@@ -72,7 +72,7 @@ class Engine {
  private:
   void runFrame();
   Services services_;
-  std::unique_ptr<Stage> stage_;
+  std::shared_ptr<Stage> stage_;
   Scheduler timers_;
   Tweener tweens_;
   int64_t frame_ = 0;

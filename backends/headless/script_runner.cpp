@@ -68,7 +68,7 @@ bool parseScript(std::istream& in, std::vector<Command>& out, std::string& error
     } else if (v == "tap") {
       if (n != 1) return bad("tap takes PATH");
     } else if (v == "press" || v == "release") {
-      if (!(n == 1 || (n == 2 && isNumber(c.args[0]) && isNumber(c.args[1]))))
+      if (!((n == 1 && !isNumber(c.args[0])) || (n == 2 && isNumber(c.args[0]) && isNumber(c.args[1]))))
         return bad(v + " takes PATH or X Y");
     } else if (v == "move") {
       if (n != 2 || !isNumber(c.args[0]) || !isNumber(c.args[1])) return bad("move takes X Y");

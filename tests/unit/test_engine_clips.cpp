@@ -1,0 +1,125 @@
+// Clips: frame scripts on play, jump and same frame; jumps inside scripts; children on frame ranges; labels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace {
+
+struct ClipFixture : ::testing::Test {
+  pf::NullServices services;
+  pf::Engine engine{services.set()};
+  std::vector<std::string> trace;
+
+  void SetUp() override {
+    pf::ClipKind child;
+    child.name = "TestChild";
+    child.frames = 3;
+    child.scripts[1] = [this](pf::Clip& c) { trace.push_back("child1:" + c.name); };
+    pf::KindRegistry::instance().add(child);
+
+    pf::ClipKind k;
+    k.name = "TestClip";
+    k.frames = 6;
+    k.labels = {{"start", 1}, {"mid", 3}, {"end", 6}};
+    for (int f = 1; f <= 6; ++f) k.scripts[f] = [this, f](pf::Clip&) { trace.push_back("f" + std::to_string(f)); };
+    k.children.push_back(pf::Placement{.name = "kid", .kind = "TestChild", .from = 2, .to = 4});
+    k.children.push_back(pf::Placement{.name = "always", .kind = "TestChild", .from = 1, .to = 0});
+    pf::KindRegistry::instance().add(k);
+  }
+};
+
+TEST_F(ClipFixture, FrameScriptsRunOnEntryByPlayOrJumpButNotOnTheSameFrame) {
+  auto c = pf::makeClip("TestClip", "c");
+  engine.setRoot(c);
+  trace.clear();
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> want;
+    int frame;
+  };
+  std::vector<Case> cases = {
+      {"jump into the child's range", [&] { c->gotoAndStop(3); }, {"child1:kid", "f3"}, 3},
+      {"jump to the frame it shows", [&] { c->gotoAndStop(3); }, {}, 3},
+      {"jump by label", [&] { c->gotoAndStop("end"); }, {"f6"}, 6},
+      {"same frame by label", [&] { c->gotoAndPlay("end"); }, {}, 6},
+      {"playing wraps to frame 1", [&] { engine.stepFrame(); }, {"f1"}, 1},
+      {"playing advances one frame a tick", [&] { engine.stepFrame(); }, {"child1:kid", "f2"}, 2},
+      {"stop holds the frame", [&] { c->stop(); engine.stepFrame(); engine.stepFrame(); }, {}, 2},
+  };
+  for (auto& cs : cases) {
+    trace.clear();
+    cs.act();
+    // A new child's frame-1 script runs before the parent's script for the frame.
+    EXPECT_EQ(trace, cs.want) << cs.what;
+    EXPECT_EQ(c->currentFrame(), cs.frame) << cs.what;
+  }
+}
+
+TEST_F(ClipFixture, AJumpInsideAFrameScriptRunsTheTargetScriptAtOnce) {
+  pf::ClipKind k;
+  k.name = "Jumper";
+  k.frames = 5;
+  k.labels = {{"a3", 5}};
+  k.scripts[1] = [this](pf::Clip& c) {
+    trace.push_back("1 before");
+    c.stop();
+    c.gotoAndStop("a3");
+    trace.push_back("1 after, on " + std::to_string(c.currentFrame()));
+  };
+  k.scripts[5] = [this](pf::Clip&) { trace.push_back("5"); };
+  pf::KindRegistry::instance().add(k);
+  auto c = pf::makeClip("Jumper");
+  EXPECT_EQ(trace, (std::vector<std::string>{"1 before", "5", "1 after, on 5"}));
+  EXPECT_EQ(c->currentFrame(), 5);
+  EXPECT_FALSE(c->isPlaying());
+}
+
+TEST_F(ClipFixture, ChildrenLiveOnTheirFrameRangeAndComeBackFresh) {
+  auto c = pf::makeClip("TestClip", "c");
+  engine.setRoot(c);
+  EXPECT_EQ(c->child("kid"), nullptr);
+  ASSERT_NE(c->child("always"), nullptr);
+
+  c->gotoAndStop(2);
+  auto* kid = dynamic_cast<pf::Clip*>(c->child("kid"));
+  ASSERT_NE(kid, nullptr);
+  EXPECT_EQ(kid->currentFrame(), 1);
+  kid->gotoAndStop(3);  // state of this life
+  std::weak_ptr<pf::Node> first = kid->self();
+
+  c->gotoAndStop(4);  // still in range: the same child, as it was
+  EXPECT_EQ(c->child("kid"), first.lock().get());
+  EXPECT_EQ(kid->currentFrame(), 3);
+
+  c->gotoAndStop(5);  // out of range: discarded
+  EXPECT_EQ(c->child("kid"), nullptr);
+  EXPECT_TRUE(first.expired());
+
+  trace.clear();
+  c->gotoAndStop(3);  // back in range: a new child on its frame 1, its frame-1 script run
+  auto* again = dynamic_cast<pf::Clip*>(c->child("kid"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->currentFrame(), 1);
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "child1:kid"), trace.end());
+  // Timeline depth follows placement order: "kid" is placed before "always", so it lies beneath it.
+  EXPECT_EQ(c->children().front()->name, "kid");
+}
+
+TEST_F(ClipFixture, LabelsAreLoudWhenMissingAndCurrentLabelIsTheLatestAtOrBefore) {
+  auto c = pf::makeClip("TestClip", "c");
+  EXPECT_THROW(c->gotoAndStop("nowhere"), std::invalid_argument);
+  EXPECT_THROW(c->gotoAndPlay("nowhere"), std::invalid_argument);
+  EXPECT_THROW(pf::makeClip("NoSuchKind"), std::invalid_argument);
+  c->gotoAndStop(4);
+  EXPECT_EQ(c->currentLabel(), "mid");
+  EXPECT_EQ(c->frameLabel(), "");
+  c->gotoAndStop("end");
+  EXPECT_EQ(c->currentLabel(), "end");
+  EXPECT_EQ(c->frameLabel(), "end");
+}
+
+}  // namespace
