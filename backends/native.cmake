@@ -2,3 +2,36 @@
 add_executable(roomescape-headless app/headless_main.cpp backends/headless/headless_host.cpp)
 target_link_libraries(roomescape-headless PRIVATE re_game re_runner)
 set_target_properties(roomescape-headless PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The Cairo renderer with the game's typeface compiled in (DejaVu Sans from fonts-dejavu-core).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(RE_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2)
+set(RE_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf")
+set(RE_FONT_OUT ${CMAKE_BINARY_DIR}/generated/fonts)
+set(RE_FONT_SRC)
+foreach(pair "regular:DejaVuSans.ttf" "bold:DejaVuSans-Bold.ttf")
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 sym)
+  list(GET pair 1 ttf)
+  if(NOT EXISTS ${RE_FONT_DIR}/${ttf})
+    message(FATAL_ERROR "${RE_FONT_DIR}/${ttf} is missing: install fonts-dejavu-core (tools/deps.sh build)")
+  endif()
+  add_custom_command(OUTPUT ${RE_FONT_OUT}/font_${sym}.cpp
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${RE_FONT_OUT}
+    COMMAND ${CMAKE_COMMAND} -DIN=${RE_FONT_DIR}/${ttf} -DOUT=${RE_FONT_OUT}/font_${sym}.cpp -DSYMBOL=${sym}
+            -P ${CMAKE_SOURCE_DIR}/backends/cairo/embed_file.cmake
+    DEPENDS ${RE_FONT_DIR}/${ttf} ${CMAKE_SOURCE_DIR}/backends/cairo/embed_file.cmake
+    COMMENT "Embedding ${ttf}")
+  list(APPEND RE_FONT_SRC ${RE_FONT_OUT}/font_${sym}.cpp)
+endforeach()
+add_library(re_cairo STATIC backends/cairo/cairo_renderer.cpp ${RE_FONT_SRC})
+target_link_libraries(re_cairo PUBLIC re_platform PkgConfig::RE_CAIRO)
+target_link_libraries(roomescape-headless PRIVATE re_cairo)
+
+# The host's own services: file storage, network interfaces, external browser, processor family.
+add_library(re_native STATIC backends/native/file_storage.cpp backends/native/net_interfaces.cpp
+            backends/native/external_browser.cpp backends/native/native_system.cpp)
+target_include_directories(re_native PUBLIC ${CMAKE_SOURCE_DIR} ${RE_JSON_INCLUDE})
+target_link_libraries(re_native PUBLIC re_platform)
+target_link_libraries(roomescape-headless PRIVATE re_native)
+

@@ -1,8 +1,14 @@
 // The headless host: services, engine and game wired together for the script runner.
 #include "backends/headless/headless_host.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <iostream>
 
+#include "backends/cairo/cairo_renderer.h"
+#include "backends/native/file_storage.h"
 #include "shell/game.h"
 
 namespace headless {
@@ -11,11 +17,32 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt) {
   services_.system.family = opt.processorFamily;
   services_.network.list = {{"eth0", opt.online}};
   if (opt.echoLog) services_.log.echo = [](const std::string& l) { std::cerr << l << "\n"; };
-  engine_ = std::make_unique<pf::Engine>(services_.set());
+  std::string dir = opt.dataDir;
+  if (dir.empty()) {
+    // A run of its own: nothing from an earlier run leaks in, and the folder goes away at the end.
+    std::string tmpl = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) +
+                       "/roomescape-XXXXXX";
+    if (::mkdtemp(tmpl.data())) dir = tempDir_ = tmpl;
+  }
+  storage_ = std::make_unique<native::FileStorage>(dir);
+  pf::Services set = services_.set();
+  set.storage = storage_.get();
+  engine_ = std::make_unique<pf::Engine>(set);
   game::start(*engine_);
 }
 
-HeadlessGame::~HeadlessGame() = default;
+HeadlessGame::~HeadlessGame() {
+  engine_.reset();
+  if (tempDir_.empty()) return;
+  if (DIR* d = ::opendir(tempDir_.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      std::string n = e->d_name;
+      if (n != "." && n != "..") ::unlink((tempDir_ + "/" + n).c_str());
+    }
+    ::closedir(d);
+  }
+  ::rmdir(tempDir_.c_str());
+}
 
 runner::Host HeadlessGame::host() {
   runner::Host h;
@@ -37,9 +64,9 @@ int HeadlessGame::runScript(std::istream& in, std::ostream& out, std::ostream& e
   return r.runStream(in, out, err);
 }
 
-bool HeadlessGame::shot(const std::string&, std::string* error) {
-  if (error) *error = "no renderer in this build";
-  return false;
+bool HeadlessGame::shot(const std::string& file, std::string* error) {
+  return cairo_backend::writePng(engine_->render(), static_cast<int>(pf::kDesignWidth),
+                                 static_cast<int>(pf::kDesignHeight), opt_.shotScale, file, error);
 }
 
 }  // namespace headless

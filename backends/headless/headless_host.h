@@ -35,6 +35,7 @@ class HeadlessGame {
   Options opt_;
   pf::NullServices services_;
   std::unique_ptr<pf::Storage> storage_;
+  std::string tempDir_;  // the folder made for this run when no data folder was given
   std::unique_ptr<pf::Engine> engine_;
 };
 
