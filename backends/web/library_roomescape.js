@@ -1,0 +1,318 @@
+// The page side of the web backend, linked into the module: canvas replay of encoded frames, pointer,
+// resize, network, visibility and key events into the game, local storage, new windows, the wake
+// lock and the closed screen. The game's exports (_re_*) are called synchronously from the handlers,
+// so a page the game opens on a tap opens inside the player's own gesture.
+mergeInto(LibraryManager.library, {
+  $RE: {},
+  $RE__postset: [
+    'RE.W = 960; RE.H = 540;',  // the design canvas (platform/engine.h)
+    'RE.FONT = "RoomEscape Sans";',
+    // Text offsets from the anchor to the baseline, as fractions of the size (DejaVu Sans metrics:
+    // ascent 1901/2048, descent 483/2048): VAlign Baseline, Middle, Top.
+    'RE.VALIGN = [0, (1901 - 483) / 2 / 2048, 1901 / 2048];',
+    'RE.ALIGN = ["left", "center", "right"];',
+    'RE.CAP = ["butt", "round", "square"];',
+    'RE.JOIN = ["miter", "round", "bevel"];',
+    'RE.decoder = typeof TextDecoder !== "undefined" ? new TextDecoder("utf-8") : null;',
+  ].join('\n'),
+
+  $reWithString__deps: ['$RE'],
+  // Calls fn with a pointer to `s` as a NUL-terminated UTF-8 string on the stack.
+  $reWithString: function(s, fn) {
+    var top = stackSave();
+    try {
+      var n = lengthBytesUTF8(s) + 1;
+      var p = stackAlloc(n);
+      stringToUTF8(s, p, n);
+      return fn(p);
+    } finally {
+      stackRestore(top);
+    }
+  },
+
+  $reColor: function(n, i) {
+    return 'rgba(' + Math.round(n[i] * 255) + ',' + Math.round(n[i + 1] * 255) + ',' + Math.round(n[i + 2] * 255) +
+        ',' + n[i + 3] + ')';
+  },
+
+  // Reads a PAINT at n[i]; returns [style, next index].
+  $rePaint__deps: ['$reColor'],
+  $rePaint: function(ctx, n, i) {
+    var kind = n[i];
+    if (kind === 0) return [reColor(n, i + 1), i + 5];
+    var g = kind === 1 ? ctx.createLinearGradient(n[i + 1], n[i + 2], n[i + 4], n[i + 5])
+                       : ctx.createRadialGradient(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5], n[i + 6]);
+    var count = n[i + 7];
+    i += 8;
+    for (var k = 0; k < count; k++, i += 5) g.addColorStop(Math.min(1, Math.max(0, n[i])), reColor(n, i + 1));
+    return [g, i];
+  },
+
+  re_js_draw__deps: ['$RE', '$rePaint', '$reColor'],
+  re_js_draw: function(np, count, sp, slen) {
+    var ctx = RE.ctx;
+    if (!ctx || RE.closed) return;
+    var n = HEAPF64.subarray(np >> 3, (np >> 3) + count);
+    var bytes = HEAPU8.subarray(sp, sp + slen);
+    var canvas = RE.canvas;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.setTransform(canvas.width / RE.W, 0, 0, canvas.height / RE.H, 0, 0);
+    ctx.beginPath();
+    var depth = 0, i = 0, r;
+    while (i < count) {
+      switch (n[i++]) {
+        case 0: ctx.save(); depth++; break;
+        case 1: if (depth > 0) { ctx.restore(); depth--; } break;
+        case 2: ctx.transform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]); i += 6; break;
+        case 3: ctx.globalAlpha *= n[i]; i += 1; break;
+        case 4: ctx.beginPath(); break;
+        case 5: ctx.moveTo(n[i], n[i + 1]); i += 2; break;
+        case 6: ctx.lineTo(n[i], n[i + 1]); i += 2; break;
+        case 7: ctx.bezierCurveTo(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]); i += 6; break;
+        case 8: ctx.arc(n[i], n[i + 1], Math.max(0, n[i + 2]), n[i + 3], n[i + 4], n[i + 5] !== 0); i += 6; break;
+        case 9: ctx.closePath(); break;
+        case 10: ctx.rect(n[i], n[i + 1], n[i + 2], n[i + 3]); i += 4; break;
+        case 11:
+          var evenOdd = n[i] !== 0;
+          r = rePaint(ctx, n, i + 1);
+          ctx.fillStyle = r[0];
+          ctx.fill(evenOdd ? 'evenodd' : 'nonzero');
+          i = r[1];
+          break;
+        case 12:
+          ctx.lineWidth = n[i];
+          ctx.lineCap = RE.CAP[n[i + 1]] || 'round';
+          ctx.lineJoin = RE.JOIN[n[i + 2]] || 'round';
+          r = rePaint(ctx, n, i + 3);
+          ctx.strokeStyle = r[0];
+          ctx.stroke();
+          i = r[1];
+          break;
+        case 13: ctx.clip(); break;
+        case 14:
+          var size = n[i + 2];
+          var off = n[i + 10], len = n[i + 11];
+          var text = RE.decoder ? RE.decoder.decode(bytes.subarray(off, off + len))
+                                : UTF8ArrayToString(bytes, off, len);
+          ctx.font = (n[i + 9] ? 'bold ' : '') + size + 'px "' + RE.FONT + '", sans-serif';
+          ctx.textAlign = RE.ALIGN[n[i + 7]] || 'left';
+          ctx.textBaseline = 'alphabetic';
+          ctx.fillStyle = reColor(n, i + 3);
+          // Lines stack 1.2 em apart; the vertical alignment places the block as a whole.
+          var lines = text.split('\n'), step = size * 1.2, va = n[i + 8];
+          var base = n[i + 1] + size * (RE.VALIGN[va] || 0) - (va === 1 ? (lines.length - 1) * step / 2 : 0);
+          if (size > 0 && isFinite(size)) {
+            for (var l = 0; l < lines.length; l++, base += step) {
+              if (lines[l]) ctx.fillText(lines[l], n[i], base);
+            }
+          }
+          i += 12;
+          break;
+        default:
+          i = count;  // an unknown command: the layouts disagree; stop rather than draw garbage
+          console.error('roomescape: unknown draw command');
+      }
+    }
+    while (depth-- > 0) ctx.restore();
+    if (!RE.firstFrameAt) {
+      RE.firstFrameAt = performance.now();
+      window.roomescape.firstFrameAt = RE.firstFrameAt;
+      document.documentElement.classList.add('running');
+      window.dispatchEvent(new Event('roomescape:firstframe'));
+    }
+    window.roomescape.frames++;
+  },
+
+  re_js_cursor__deps: ['$RE'],
+  re_js_cursor: function(mode) {
+    if (RE.canvas) RE.canvas.style.cursor = mode === 1 ? 'pointer' : mode === 2 ? 'none' : 'default';
+  },
+
+  re_js_max_touch_points: function() { return navigator.maxTouchPoints || 0; },
+  re_js_coarse_pointer: function() {
+    return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
+  },
+  re_js_user_agent: function(out, cap) { return stringToUTF8(navigator.userAgent || '', out, cap); },
+  re_js_platform: function(out, cap) { return stringToUTF8(navigator.platform || '', out, cap); },
+  re_js_online: function() { return navigator.onLine === false ? 0 : 1; },
+
+  re_js_storage_get__deps: ['$RE'],
+  re_js_storage_get: function(key) {
+    var v;
+    try {
+      v = window.localStorage.getItem(UTF8ToString(key));
+    } catch (e) {
+      console.warn('roomescape: local storage unreadable: ' + e);
+      return -2;
+    }
+    if (v === null) return -1;
+    RE.readValue = v;
+    return lengthBytesUTF8(v);
+  },
+  re_js_storage_take__deps: ['$RE'],
+  re_js_storage_take: function(out, cap) {
+    stringToUTF8(RE.readValue || '', out, cap);
+    RE.readValue = null;
+  },
+  re_js_storage_set: function(key, value) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      return 1;
+    } catch (e) {
+      console.warn('roomescape: local storage not written: ' + e);
+      return 0;
+    }
+  },
+
+  // Only ever called inside a pointer or button handler (web_logic.h, PageOpener). With noopener the
+  // new page gets no handle on this one.
+  re_js_open: function(url) {
+    var u = UTF8ToString(url);
+    window.roomescape.opened.push(u);
+    window.open(u, '_blank', 'noopener,noreferrer');
+  },
+  re_js_open_button: function(show) {
+    var b = document.getElementById('openpage');
+    if (b) b.hidden = !show;
+  },
+
+  re_js_keep_awake__deps: ['$RE'],
+  re_js_keep_awake: function(on) {
+    RE.wantAwake = !!on;
+    RE.syncWake();
+  },
+
+  re_js_quit__deps: ['$RE'],
+  re_js_quit: function() {
+    RE.closed = true;
+    RE.wantAwake = false;
+    RE.syncWake();
+    document.documentElement.classList.add('closed');
+    var c = document.getElementById('closed');
+    if (c) c.hidden = false;
+  },
+
+  re_js_log: function(line) { console.log(UTF8ToString(line)); },
+
+  re_js_install__deps: ['$RE', '$reWithString'],
+  re_js_install: function() {
+    var canvas = Module['canvas'] || document.getElementById('game');
+    RE.canvas = canvas;
+    RE.ctx = canvas.getContext('2d', {alpha: false});
+    RE.closed = false;
+    var api = window.roomescape = window.roomescape || {};
+    api.frames = 0;
+    api.opened = [];
+    api.dump = function() { return JSON.parse(UTF8ToString(_re_dump())); };
+    api.openPage = function(url) { reWithString(String(url), _re_request_page); };
+    api.designPoint = function(clientX, clientY) {
+      var b = canvas.getBoundingClientRect();
+      return [(clientX - b.left) * RE.W / b.width, (clientY - b.top) * RE.H / b.height];
+    };
+
+    // Backing store = CSS size x devicePixelRatio (capped: beyond 3 nobody sees the difference).
+    function fit() {
+      var b = canvas.getBoundingClientRect();
+      var dpr = Math.min(window.devicePixelRatio || 1, 3);
+      var w = Math.max(1, Math.round(b.width * dpr)), h = Math.max(1, Math.round(b.height * dpr));
+      if (w === canvas.width && h === canvas.height) return;
+      canvas.width = w;
+      canvas.height = h;
+      _re_redraw();
+    }
+    window.addEventListener('resize', fit);
+    window.addEventListener('orientationchange', fit);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
+    if (window.ResizeObserver) new ResizeObserver(fit).observe(canvas);
+    RE.fit = fit;
+    var b0 = canvas.getBoundingClientRect(), dpr0 = Math.min(window.devicePixelRatio || 1, 3);
+    canvas.width = Math.max(1, Math.round(b0.width * dpr0));
+    canvas.height = Math.max(1, Math.round(b0.height * dpr0));
+
+    // One pointer at a time: the primary one; others are ignored until it is lifted.
+    var active = null, last = [0, 0];
+    function send(kind, e) {
+      if (RE.closed) return;
+      var p = api.designPoint(e.clientX, e.clientY);
+      last = p;
+      _re_pointer(kind, p[0], p[1], e.pointerType === 'mouse' ? 0 : 1);
+    }
+    canvas.addEventListener('pointerdown', function(e) {
+      if (!e.isPrimary || active !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      e.preventDefault();
+      active = e.pointerId;
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
+      send(0, e);
+    });
+    canvas.addEventListener('pointermove', function(e) {
+      if (active !== null ? e.pointerId !== active : !e.isPrimary) return;
+      send(1, e);
+    });
+    canvas.addEventListener('pointerup', function(e) {
+      if (e.pointerId !== active) return;
+      active = null;
+      send(2, e);
+    });
+    canvas.addEventListener('pointercancel', function(e) {
+      if (e.pointerId !== active) return;
+      active = null;
+      if (!RE.closed) _re_pointer(3, last[0], last[1], 1);
+    });
+    // No scrolling, zooming, text selection or long-press menu over the game.
+    var stop = function(e) { e.preventDefault(); };
+    document.addEventListener('touchmove', stop, {passive: false});
+    document.addEventListener('gesturestart', stop);
+    document.addEventListener('gesturechange', stop);
+    document.addEventListener('dblclick', stop);
+    canvas.addEventListener('contextmenu', stop);
+    canvas.addEventListener('selectstart', stop);
+
+    window.addEventListener('online', function() { _re_network(1); });
+    window.addEventListener('offline', function() { _re_network(0); });
+
+    document.addEventListener('visibilitychange', function() {
+      if (document.visibilityState === 'hidden') {
+        _re_lifecycle(0);
+      } else {
+        _re_lifecycle(1);
+        _re_lifecycle(2);
+        RE.syncWake();
+      }
+    });
+    window.addEventListener('focus', function() { _re_lifecycle(2); });
+    window.addEventListener('keydown', function(e) {
+      if (!e.repeat && e.key) reWithString(e.key, _re_key);
+    });
+
+    var button = document.getElementById('openpage');
+    if (button) button.addEventListener('click', function() { _re_open_waiting(); });
+
+    // The screen wake lock: held while the game wants it and the page is visible (the browser drops
+    // it whenever the page is hidden; visibility brings it back).
+    RE.wantAwake = false;
+    RE.wake = null;
+    RE.wakePending = false;
+    RE.syncWake = function() {
+      if (!RE.wantAwake) {
+        if (RE.wake) RE.wake.release().catch(function() {});
+        RE.wake = null;
+        return;
+      }
+      if (RE.wake || RE.wakePending || !navigator.wakeLock || document.visibilityState !== 'visible') return;
+      RE.wakePending = true;
+      navigator.wakeLock.request('screen').then(function(lock) {
+        RE.wakePending = false;
+        RE.wake = lock;
+        lock.addEventListener('release', function() { if (RE.wake === lock) RE.wake = null; });
+        if (!RE.wantAwake) RE.syncWake();
+      }, function(err) {
+        RE.wakePending = false;
+        console.warn('roomescape: no wake lock: ' + err);
+      });
+    };
+    api.awake = function() { return RE.wake !== null; };
+  },
+});

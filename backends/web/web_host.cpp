@@ -1,0 +1,191 @@
+// The web host: one game per page. Every entry from the page first brings the virtual clock up to
+// the real time, so timers that fell due before an event run before it, as on the other hosts.
+#include "backends/web/web_host.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include "backends/web/draw_encoding.h"
+#include "backends/web/web_js.h"
+#include "backends/web/web_services.h"
+#include "shell/game.h"
+
+namespace web {
+
+namespace {
+
+std::string jsString(int (*fn)(char*, int)) {
+  char buf[1024];
+  int n = fn(buf, sizeof buf);
+  return std::string(buf, n < 0 ? 0 : n);
+}
+
+ClientFacts clientFacts() {
+  ClientFacts f;
+  f.coarsePointer = re_js_coarse_pointer() != 0;
+  f.maxTouchPoints = re_js_max_touch_points();
+  f.userAgent = jsString(re_js_user_agent);
+  f.platform = jsString(re_js_platform);
+  return f;
+}
+
+class WebGame {
+ public:
+  WebGame() : browser_(&null_.log), system_(processorFamily(clientFacts())) {
+    null_.log.echo = [](const std::string& l) { re_js_log(l.c_str()); };
+    network_.set(re_js_online() != 0);
+    pf::Services s = null_.set();
+    s.storage = &storage_;
+    s.network = &network_;
+    s.browser = &browser_;
+    s.system = &system_;
+    engine_ = std::make_unique<pf::Engine>(s);
+    start_ = emscripten_get_now();
+    game::start(*engine_);
+    draw(true);
+  }
+
+  void catchUp() {
+    if (system_.quitting()) return;
+    engine_->advanceTo(static_cast<int64_t>(emscripten_get_now() - start_));
+  }
+
+  // One animation frame: run time forward, draw when a frame advanced.
+  bool frame() {
+    if (system_.quitting()) return false;
+    catchUp();
+    draw(false);
+    return !system_.quitting();
+  }
+
+  void draw(bool force) {
+    if (system_.quitting()) return;
+    syncCursor();
+    if (!force && engine_->frameCount() == drawnFrame_) return;
+    drawnFrame_ = engine_->frameCount();
+    pf::DrawList list = engine_->render();
+    encoded_.clear();
+    encodeDrawList(list, encoded_);
+    re_js_draw(encoded_.numbers.data(), static_cast<int>(encoded_.numbers.size()), encoded_.strings.data(),
+               static_cast<int>(encoded_.strings.size()));
+  }
+
+  void pointer(int kind, double x, double y, bool touch) {
+    if (system_.quitting()) return;
+    catchUp();
+    auto& stage = engine_->stage();
+    switch (kind) {
+      case 0:
+        browser_.opener().beginGesture(touch ? PageOpener::Gesture::TouchPress : PageOpener::Gesture::MousePress);
+        stage.pointerDown(x, y);
+        browser_.finishGesture();
+        break;
+      case 1:
+        stage.pointerMove(x, y);
+        break;
+      case 2:
+        browser_.opener().beginGesture(PageOpener::Gesture::Release);
+        stage.pointerUp(x, y);
+        browser_.finishGesture();
+        break;
+      case 3:  // cancelled by the browser: the drag ends where the finger was, nothing opens
+        stage.pointerUp(x, y);
+        browser_.cancelGesture();
+        break;
+    }
+    syncCursor();
+  }
+
+  void lifecycle(int what) {
+    catchUp();
+    auto& sys = system_;
+    if (what == 0) sys.fire(pf::LifecycleEvent::Deactivate);
+    if (what == 1) sys.fire(pf::LifecycleEvent::Activate);
+    if (what == 2) sys.fire(pf::LifecycleEvent::WindowActivated);
+  }
+
+  void key(const char* name) {
+    catchUp();
+    system_.fire(pf::LifecycleEvent::Key, name);
+  }
+
+  void network(bool online) {
+    catchUp();
+    network_.set(online);
+  }
+
+  const std::string& dump() {
+    dump_ = game::stateDump(*engine_).dump();
+    return dump_;
+  }
+
+  WebBrowser& browser() { return browser_; }
+
+ private:
+  void syncCursor() {
+    auto& stage = engine_->stage();
+    int mode = !stage.pointerShown() ? 2 : stage.handCursor() ? 1 : 0;
+    if (mode != cursor_) re_js_cursor(mode);
+    cursor_ = mode;
+  }
+
+  pf::NullServices null_;
+  WebStorage storage_;
+  WebNetwork network_;
+  WebBrowser browser_;
+  WebSystem system_;
+  std::unique_ptr<pf::Engine> engine_;
+  double start_ = 0;
+  int64_t drawnFrame_ = -1;
+  int cursor_ = -1;
+  EncodedFrame encoded_;
+  std::string dump_;
+};
+
+WebGame* g_game = nullptr;
+
+EM_BOOL onAnimationFrame(double, void*) { return g_game && g_game->frame() ? EM_TRUE : EM_FALSE; }
+
+}  // namespace
+
+void runGame() {
+  if (g_game) return;
+  re_js_install();
+  game::registerKinds();
+  g_game = new WebGame();  // lives as long as the page
+  emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+}
+
+}  // namespace web
+
+// Entry points for the page (library_roomescape.js). Kinds: 0 down, 1 move, 2 up, 3 cancel.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void re_pointer(int kind, double x, double y, int touch) {
+  if (web::g_game) web::g_game->pointer(kind, x, y, touch != 0);
+}
+// 0 to the background, 1 to the foreground, 2 window activated.
+EMSCRIPTEN_KEEPALIVE void re_lifecycle(int what) {
+  if (web::g_game) web::g_game->lifecycle(what);
+}
+EMSCRIPTEN_KEEPALIVE void re_key(const char* name) {
+  if (web::g_game) web::g_game->key(name);
+}
+EMSCRIPTEN_KEEPALIVE void re_network(int online) {
+  if (web::g_game) web::g_game->network(online != 0);
+}
+// The canvas changed size: draw the current frame again.
+EMSCRIPTEN_KEEPALIVE void re_redraw() {
+  if (web::g_game) web::g_game->draw(true);
+}
+EMSCRIPTEN_KEEPALIVE void re_open_waiting() {
+  if (web::g_game) web::g_game->browser().openWaiting();
+}
+// Asks for a page as the game would outside a gesture (for the page's own tests and bug reports).
+EMSCRIPTEN_KEEPALIVE void re_request_page(const char* url) {
+  if (web::g_game) web::g_game->browser().open(url);
+}
+// The state dump as JSON text, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* re_dump() { return web::g_game ? web::g_game->dump().c_str() : "{}"; }
+}

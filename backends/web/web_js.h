@@ -1,0 +1,28 @@
+// The page's side of the web backend: functions of library_roomescape.js that C++ calls.
+#pragma once
+
+extern "C" {
+// Installs the page handlers (pointer, resize, network, visibility, keys) and window.roomescape.
+void re_js_install();
+// Replays one encoded frame (draw_encoding.h) on the canvas.
+void re_js_draw(const double* numbers, int count, const char* strings, int length);
+// 0 arrow, 1 hand, 2 hidden.
+void re_js_cursor(int mode);
+// Client facts into the given buffers: touch points, coarse pointer, agent and platform strings.
+int re_js_max_touch_points();
+int re_js_coarse_pointer();
+int re_js_user_agent(char* out, int capacity);
+int re_js_platform(char* out, int capacity);
+int re_js_online();
+// localStorage: length in UTF-8 bytes of the value (without NUL), -1 missing, -2 unreadable;
+// then re_js_storage_take copies the value read last into `out`.
+int re_js_storage_get(const char* key);
+void re_js_storage_take(char* out, int capacity);
+// 1 when written.
+int re_js_storage_set(const char* key, const char* value);
+void re_js_open(const char* url);
+void re_js_open_button(int show);
+void re_js_keep_awake(int on);
+void re_js_quit();
+void re_js_log(const char* line);
+}

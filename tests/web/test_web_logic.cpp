@@ -1,0 +1,146 @@
+// The web backend's decisions that need no browser: processor family, which addresses open, the
+// stored form of a store, when a page may open, and the frame encoding the canvas replays.
+#include <gtest/gtest.h>
+
+#include "backends/web/draw_encoding.h"
+#include "backends/web/web_logic.h"
+
+namespace {
+
+using web::ClientFacts;
+using Gesture = web::PageOpener::Gesture;
+
+const char* kAndroid = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 Chrome/126 Mobile Safari/537.36";
+const char* kIPhone = "Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 Mobile/15E148";
+const char* kIPadDesktopMode = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 Safari/605.1.15";
+const char* kLinux = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 Chrome/126 Safari/537.36";
+const char* kWin64 = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 Chrome/126 Safari/537.36";
+
+TEST(ProcessorFamily, PhonesAndTabletsAreArmDesktopsTellTheirOwn) {
+  struct Row {
+    ClientFacts facts;
+    const char* family;
+  } rows[] = {
+      {{true, 5, kAndroid, "Linux armv8l"}, "ARM"},
+      {{true, 5, kIPhone, "iPhone"}, "ARM"},
+      // iPadOS asks for desktop pages and says it is a Mac: the touch screen decides.
+      {{true, 5, kIPadDesktopMode, "MacIntel"}, "ARM"},
+      // A phone agent decides even where the pointer query is missing.
+      {{false, 0, kAndroid, "Linux aarch64"}, "ARM"},
+      {{false, 0, kLinux, "Linux x86_64"}, "x86_64"},
+      {{false, 0, kWin64, "Win32"}, "x86_64"},
+      {{false, 0, "Mozilla/5.0 (Windows NT 10.0)", "Win32"}, "x86"},
+      {{false, 0, kIPadDesktopMode, "MacIntel"}, "x86_64"},
+      {{false, 0, "Mozilla/5.0 (X11; Linux i686)", "Linux i686"}, "x86"},
+      // A touch laptop has a fine pointer as well: still a desktop.
+      {{false, 10, kLinux, "Linux x86_64"}, "x86_64"},
+      {{false, 0, "", ""}, "unknown"},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(web::processorFamily(r.facts), r.family) << r.facts.userAgent << " / " << r.facts.platform;
+}
+
+TEST(WebAddress, OnlyHttpAndHttpsWithAHost) {
+  struct Row {
+    const char* url;
+    bool ok;
+  } rows[] = {
+      {"https://example.org/walkthrough", true},
+      {"http://example.org", true},
+      {"HTTPS://Example.org/a?b=c#d", true},
+      {"javascript:alert(1)", false},
+      {"data:text/html,<script>1</script>", false},
+      {"file:///etc/passwd", false},
+      {"//example.org", false},
+      {"https://", false},
+      {"https:///path", false},
+      {"https://exa mple.org", false},
+      {"https://example.org/\nx", false},
+      {"", false},
+  };
+  for (const Row& r : rows) EXPECT_EQ(web::isWebAddress(r.url), r.ok) << r.url;
+}
+
+TEST(StoredForm, RoundTripsAndReadsAnythingElseAsEmptyWithAReason) {
+  std::map<std::string, std::string> values{{"adFree", "false"}, {"note", "\"quoted\" \xc3\xa9"}};
+  std::string diag;
+  EXPECT_EQ(web::decodeStore(web::encodeStore(values), &diag), values);
+  EXPECT_EQ(diag, "");
+
+  EXPECT_TRUE(web::decodeStore(std::nullopt, &diag).empty());
+  EXPECT_EQ(diag, "") << "a store never written is not a fault";
+
+  for (const char* bad : {"", "{", "[1,2]", "\"text\"", "{\"adFree\": true}", "{\"adFree\": null}", "\xff\xfe"}) {
+    diag.clear();
+    EXPECT_TRUE(web::decodeStore(std::string(bad), &diag).empty()) << bad;
+    EXPECT_NE(diag, "") << bad;
+  }
+}
+
+TEST(PageOpener, OpensInsideTheGestureThatAskedAndOtherwiseWaitsForTheButton) {
+  web::PageOpener o;
+  // A mouse press may open at once.
+  o.beginGesture(Gesture::MousePress);
+  EXPECT_TRUE(o.request("https://a.example/"));
+  EXPECT_EQ(o.endGesture(), "https://a.example/");
+  EXPECT_EQ(o.waiting(), "");
+
+  // A touch press may not: its page opens at the release of the same touch.
+  o.beginGesture(Gesture::TouchPress);
+  o.request("https://b.example/");
+  EXPECT_EQ(o.endGesture(), "");
+  o.beginGesture(Gesture::Release);
+  EXPECT_EQ(o.endGesture(), "https://b.example/");
+  EXPECT_EQ(o.waiting(), "");
+
+  // Asked for later (a timer, a video that closes by itself): waits for the button's tap.
+  o.request("https://c.example/");
+  EXPECT_EQ(o.waiting(), "https://c.example/");
+  o.beginGesture(Gesture::MousePress);
+  EXPECT_EQ(o.endGesture(), "") << "an unrelated tap does not open a waiting page";
+  EXPECT_EQ(o.takeWaiting(), "https://c.example/");
+  EXPECT_EQ(o.waiting(), "");
+}
+
+TEST(PageOpener, OneWindowPerGestureAndNothingForABadAddressOrACancelledTouch) {
+  web::PageOpener o;
+  o.beginGesture(Gesture::TouchPress);
+  o.request("https://press.example/");
+  o.endGesture();
+  o.beginGesture(Gesture::Release);
+  o.request("https://release.example/");
+  EXPECT_EQ(o.endGesture(), "https://release.example/");
+  EXPECT_EQ(o.waiting(), "https://press.example/") << "the second page waits rather than being lost";
+  o.takeWaiting();
+
+  o.beginGesture(Gesture::Release);
+  EXPECT_FALSE(o.request("javascript:alert(1)"));
+  EXPECT_EQ(o.endGesture(), "");
+  EXPECT_EQ(o.waiting(), "");
+
+  o.beginGesture(Gesture::TouchPress);
+  o.request("https://held.example/");
+  o.endGesture();
+  o.cancelGesture();
+  EXPECT_EQ(o.waiting(), "https://held.example/");
+}
+
+TEST(FrameEncoding, PaintsAndTextsTravelInlineWithByteOffsets) {
+  pf::DrawList dl;
+  dl.rect(1, 2, 3, 4);
+  dl.fill(pf::Paint::linear(0, 0, 10, 0, {{0, pf::rgb(0xff0000)}, {1, pf::rgb(0x0000ff, 0.5f)}}), true);
+  dl.text("\xc3\xa9t\xc3\xa9", 5, 6, {.size = 20, .color = pf::rgb(0x00ff00), .bold = true});
+  dl.text("ok", 7, 8, {});
+  web::EncodedFrame f;
+  web::encodeDrawList(dl, f);
+  std::vector<double> want = {
+      double(pf::Op::Rect), 1, 2, 3, 4,
+      double(pf::Op::Fill), 1, 1, 0, 0, 0, 10, 0, 0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0.5,
+      double(pf::Op::Text), 5, 6, 20, 0, 1, 0, 1, 0, 0, 1, 0, 5,
+      double(pf::Op::Text), 7, 8, 20, 0, 0, 0, 1, 0, 0, 0, 5, 2,
+  };
+  EXPECT_EQ(f.numbers, want);
+  EXPECT_EQ(f.strings, "\xc3\xa9t\xc3\xa9ok");
+}
+
+}  // namespace
