@@ -1,28 +1,84 @@
-// Placeholder controller until the shell lands: one labelled step, so the runner has a tree to drive.
+// The game's entry points for the backends: kinds, the controller, and the state dump.
 #include "shell/game.h"
+
+#include "art/painters.h"
+#include "shell/ads.h"
+#include "shell/diag.h"
+#include "shell/hud_kinds.h"
+#include "shell/layout.h"
+#include "shell/modules.h"
+#include "shell/my_var.h"
+#include "shell/scene_hooks.h"
 
 namespace game {
 
+namespace {
+// The exit door of "f26", above the rest of that scene's content.
+void placeExitDoor() {
+  pf::Placement door;
+  door.name = "door";
+  door.kind = "ExitDoorClip";
+  door.x = layout::kExitDoor.x;
+  door.y = layout::kExitDoor.y;
+  addScenePlacement("f26", door, 100);
+}
+}  // namespace
+
 void registerKinds() {
-  pf::ClipKind k;
-  k.name = "Ads";
-  k.frames = 2;
-  k.labels = {{"playpage", 2}};
-  pf::KindRegistry::instance().add(k);
+  art::registerPainters();
+  installModules();
+  placeExitDoor();
+  registerShellKinds();
 }
 
 std::shared_ptr<pf::Clip> start(pf::Engine& engine) {
   registerKinds();
-  auto root = pf::makeClip("Ads", "root");
+  // A run starts from the defaults (several runs share a process in tests).
+  MyVar.reset_fun();
+  clearDiagLines();
+  auto root = pf::makeClip("Ads", "Ads");
   engine.setRoot(root);
   return root;
 }
 
 nlohmann::json stateDump(pf::Engine& engine) {
   nlohmann::json j;
-  auto* root = dynamic_cast<pf::Clip*>(engine.root());
-  j["label"] = root ? root->currentLabel() : "";
-  j["frame"] = root ? root->currentFrame() : 0;
+  auto* a = dynamic_cast<Ads*>(engine.root());
+  j["label"] = a ? a->currentLabel() : "";
+  j["frame"] = a ? a->currentFrame() : 0;
+  j["gate"] = a && a->gateOpen() ? "open" : "closed";
+  for (const auto& f : MyVarStore::fields())
+    std::visit([&](auto member) { j[std::string("MyVar.") + f.name] = MyVar.*member; }, f.member);
+  j["pointer"] = engine.stage().pointerShown() ? "shown" : "hidden";
+  j["log"] = diagLines();
+  j["bar"] = nlohmann::json::array();
+  if (!a) return j;
+  j["Ads.once"] = a->once;
+  j["Ads.score"] = a->score;
+  j["Ads.timerunss"] = a->timerunss;
+  j["Ads.gametimeStart"] = a->gametimeStart;
+  j["Ads.gametimePause"] = a->gametimePause;
+  j["Ads.timedeactive"] = a->timedeactive;
+  j["Ads.gameStatus"] = a->gameStatus;
+  j["Ads.timeCnt"] = a->timeCnt;
+  j["Ads.adFree"] = a->adFree;
+  j["Ads.DragClip"] = a->DragClip;
+  j["Ads.coomonboo"] = a->coomonboo;
+  j["Ads.abcdefgh"] = a->abcdefgh;
+  j["Ads.adStatus"] = a->adStatus;
+  for (const auto& slot : a->array) {
+    const std::string& n = slot->name;
+    j["bar"].push_back(n.rfind("md", 0) == 0 ? std::stoi(n.substr(2)) : 0);
+  }
+  if (auto* t = a->childAs<pf::TextField>("timer_txt")) j["timer_txt"] = t->text;
+  if (auto* t = a->childAs<pf::TextField>("total_txt"); t && t->visibleOnScreen()) j["total_txt"] = t->text;
+  if (auto* t = a->childAs<pf::TextField>("txt1")) j["txt1"] = t->text;
+  if (auto* p = a->childAs<pf::Clip>("pause_btn")) j["pause_btn.frame"] = p->currentFrame();
+  if (auto* p = a->child("pauseBg")) j["pauseBg"] = p->visible ? "shown" : "hidden";
+  if (auto* p = a->child("popUp")) j["popUp"] = p->visible ? "shown" : "hidden";
+  if (auto* s = a->childAs<pf::Clip>("splash")) j["splash.frame"] = s->currentFrame();
+  if (auto* n = a->childAs<pf::Clip>("nMc")) j["nMc"] = n->currentLabel();
+  if (auto* d = a->findAs<pf::Clip>("door"); d && d->kindName() == "ExitDoorClip") j["door.frame"] = d->currentFrame();
   return j;
 }
 

@@ -84,4 +84,9 @@ constexpr Rect kAdOnlyBadge{8, 8, 90, 28};      // AdOnlyBadge, top-left corner 
 // Fade `BlackTween` covers the canvas and never takes input.
 constexpr Rect kBlackTween{0, 0, W, H};
 
+// The exit door `door` in "f26" (ExitDoorClip, root coordinates) and its child `hit`, the key's drop
+// area around the keyhole (door coordinates).
+constexpr Rect kExitDoor{330, 40, 300, 420};
+constexpr Rect kDoorHit{200, 190, 70, 90};
+
 }  // namespace layout

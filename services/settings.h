@@ -1,0 +1,40 @@
+// The settings of the outside services: ids at the ad, video, push and rating services and the
+// addresses of the pages the game opens. Values are ours; each has the form its service expects.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace settings {
+
+// Banner and interstitial service: 38-character ad-unit ids (bta also initialises the service).
+inline constexpr std::string_view bta = "re-ad-unit-0000000000000000/0000000001";
+inline constexpr std::string_view ita = "re-ad-unit-0000000000000000/0000000002";
+// Video ad service: the game's application id (21 characters) and its video zone (20 characters).
+inline constexpr std::string_view android_app_id = "app-roomescape-000001";
+inline constexpr std::string_view android_video_zone = "vz-roomescape-000001";
+
+// The walkthrough page the hint offer opens.
+inline constexpr std::string_view my_VIDEO_ID = "https://www.example.com/roomescape/walkthrough";
+
+// Push service: application id (UUID) and sender number (12 digits); rating prompt: the store app id.
+inline constexpr std::string_view PUSH_APP_ID = "00000000-0000-4000-8000-000000000001";
+inline constexpr std::string_view PUSH_SENDER_NUMBER = "000000000001";
+inline constexpr std::string_view RATE_APP_ID = "1000001";
+
+// Store and web pages.
+inline constexpr std::string_view DEVELOPER_PAGE_URL = "https://store.example.com/developer?id=Example+Studio&hl=en";
+inline constexpr std::string_view APP_PAGE_PREFIX = "https://store.example.com/details?id=com.examplestudio.";
+inline constexpr std::string_view PRIVACY_URL = "https://www.example.com/privacy";
+inline constexpr std::array<std::string_view, 5> linkArr = {"", "escapethecellar", "escapethetower",
+                                                            "escapethegarden", "escapetheattic"};
+
+// An ad or video request that the service reports as failed is asked again after this delay, not at
+// once: a service that answers within the request would otherwise recurse without end.
+inline constexpr int64_t kAdRetryMs = 10000;
+
+// Seconds of counted play between two ad breaks.
+inline constexpr double kAdBreakSeconds = 600;
+
+}  // namespace settings

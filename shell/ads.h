@@ -1,0 +1,151 @@
+// Ads: the root controller. One per process; the root of everything shown; its steps are the screens
+// and scenes, its fields the per-game and play state, its operations the game's named entry points.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clip.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+namespace game {
+
+// Frames of the controller's steps.
+constexpr int kStartupFrame = 1;
+constexpr int kPlaypageFrame = 2;
+constexpr int kInstructionFrame = 3;
+constexpr int kMainFrame = 4;           // "main"; "f1".."f39" follow on frames 5..43
+constexpr int kLastSceneFrame = 43;     // "f39"
+constexpr int kFinalFrame = 44;         // "finalpages"
+constexpr int kItemCount = 42;          // item kinds and inventory slots
+
+// What timer_txt shows at the start of a game, before the first counted second.
+inline constexpr const char* kClockStartText = "00:00";
+
+class Ads : public pf::Clip {
+ public:
+  Ads();
+  ~Ads() override;
+
+  // ---- Controller fields (play state and the advertising switch) ----
+  bool adFree = false;                           // advertising off; read from storage at creation
+  std::unique_ptr<pf::SharedStore> sharedObj;    // the store "adFreeVux"
+  pf::TimerId gid = 0;                           // the play clock's interval
+  pf::TimerId tInt = 0;                          // the ad countdown's interval
+  bool adStatus = false;                         // the break clip is held for a background spell
+  bool hasWifi = false, hasMobile = false;       // last connectivity test
+
+  // Per-game fields.
+  std::vector<std::shared_ptr<pf::Node>> array;  // slots in the bar, newest first
+  bool coomonboo = false;                        // a slot press or a drag is being handled
+  bool abcdefgh = false;                         // a drop's settle delay is running
+  bool once = false;                             // the first entry into "main" of this game is made
+  int score = 0;                                 // 7 points per counted second
+  int timerunss = 0;                             // counted seconds
+  int total = kItemCount;
+  int valx = 0, valy = 0;                        // pointer at the last slot press
+  bool DragClip = false;                         // the examine panel is open
+  bool gametimeStart = false;                    // play is in progress
+  bool gametimePause = false;                    // paused by the player
+  bool timedeactive = false;                     // in the background during play
+  bool gameStatus = false;                       // a game has ended in this run
+  double timeCnt = 0;                            // seconds to the next ad break
+  std::string min, sec;                          // parts of the clock text
+  pf::TextFormat scoreFormat;                    // the end screen's score format
+
+  // Advertising state (for the process).
+  bool smartVis1 = false, smartVis2 = false;
+  std::optional<pf::VideoAd> interstitialVideoAd;
+  bool RequestFilled = false;
+  std::string zoneStr;
+
+  // ---- The input gate: two states, the latest call wins ----
+  void DisabledFunc();
+  void EnabledFunc();
+  bool gateOpen() const { return mouseChildren; }
+
+  // ---- Screen flow ----
+  void playNow1();          // play_btn: to the instructions
+  void nxtpage();           // next_btns: play begins, to "main"
+  void playNow();           // again_btn: restart, to the menu
+  void resetvaribl();       // the per-game fields back to their start values
+  void coomonfunscalls();   // first entry into play of a game (guarded by `once`)
+  void allremovedfuns();    // end of play: clock stopped, play handlers withdrawn
+  void blockAdsFun() {}     // blockAds does nothing
+
+  // ---- Play clock and pause ----
+  void gametimer();         // one tick of the play clock
+  void pauseGame();         // toggles the pause
+
+  // ---- Lifecycle ----
+  void handleActivate();
+  void handleDeactivate();
+  void onResume();
+  void handleKeys() {}      // device keys keep the platform's default handling
+  void onNetwork_ChangeHandler() { isConnectionOn(); }
+
+  // ---- Handlers that other parts of the game fill (see shell/scene_hooks.h) ----
+  void Right_btnFun(pf::Event& e);
+  void Left_btnFun(pf::Event& e);
+  void Down_btnFun(pf::Event& e);
+  void pannalscontentclicks(pf::Event& e);
+  void hitfunscheck(pf::Event& e);
+  void walk_fun(pf::Event& e);
+  void inventrys();
+
+  // ---- Outside services (services/) ----
+  void BannerAdsSetup();
+  void PushSetup();
+  void setupPushService();
+  void RatePromptSetup();
+  void VideoAdsSetup();
+  void preloadInterstitialAd();
+  void showInterstitialAd();
+  void showPendingInterstitial();
+  void showSmartBanner();
+  void showAdBottomCenter();
+  void banner_new();
+  void destroyAd();
+  void VideoRequestFun();
+  void VideoAdFun();
+  void handleInterstitialEvent(const pf::VideoEvent& e);
+  void initAds();
+  void timerFun();
+  void restartAdTick();     // stops the running countdown tick and starts a new one
+  void isConnectionOn();
+  void okBtnFun();          // the offline pop-up's button quits
+  void rateAppFun();
+  void showRatingsPageNow();
+  void morefun();
+  void policyfun();
+
+  // The HUD's ad-break overlay when it exists and is at "adv".
+  bool adBreakRunning() const;
+
+  void onFrame(int frame) override;
+
+ private:
+  void readAdvertisingSwitch();
+  void startupStep();
+  void playpageSetup();
+  void instructionSetup();
+  void mainSetup();
+  void sceneSetup(const std::string& label);
+  void finalSetup();
+  void registerScreenButtons();  // blockAds and rateBtn on press
+  pf::Clip* clipChild(const std::string& name) const { return childAs<pf::Clip>(name); }
+};
+
+// The controller of this process (for props and clips that call back into it by name).
+Ads& ads();
+bool adsExists();
+
+// The label of a step's frame ("" for the start-up step) and the frame of a label (0 if none).
+std::string labelOfFrame(int frame);
+int frameOfLabel(const std::string& label);
+
+}  // namespace game

@@ -1,0 +1,9 @@
+// The parts of the game beyond the shell plug in here (see shell/scene_hooks.h).
+#pragma once
+
+namespace game {
+
+// Runs world::install(), inventory::install(), ... for every folder that has an install.h.
+void installModules();
+
+}  // namespace game

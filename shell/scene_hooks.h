@@ -1,0 +1,59 @@
+// Where the other parts of the game plug into the controller: scene content per step, a set-up per
+// scene, the first-entry work of the bar, and the handlers the controller registers on its HUD.
+//
+// How a folder plugs in: give it a header <folder>/install.h declaring `namespace <folder> { void
+// install(); }` (world, inventory, props, puzzles, services). game::registerKinds() calls every
+// install() it finds before it builds the controller's kind, so placements added there are part of
+// the steps. install() may run more than once: adding a placement again replaces it.
+//
+// Order on each entry into a scene step: the step's content and (at the first entry of a game) the
+// HUD are created, then the controller's own part of the set-up runs (for "main": watch_vid hidden,
+// walk_btn, blockAds, rateBtn, DragClip cleared, coomonfunscalls), then the scene's set-up below.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/clip.h"
+#include "platform/node.h"
+
+namespace game {
+
+class Ads;
+
+// Adds scene content to one scene step ("main", "f1".."f39"). `from`/`to` of the placement are set
+// from the label. Content lies under the HUD; among a step's content, a higher depth lies above, and
+// equal depths keep the order they were added in. An unknown label is a loud error.
+void addScenePlacement(const std::string& label, pf::Placement p, int depth = 0);
+
+// The scene's set-up, run on every entry to the step (replaces an earlier one for the label).
+void setSceneSetup(const std::string& label, std::function<void(Ads&)> fn);
+
+// Handlers the controller holds on its HUD; each is empty until its part of the game sets it.
+// The controller registers them as its own member functions (Ads::Right_btnFun, ...), so a second
+// registration changes nothing and allremovedfuns can withdraw them.
+struct ControllerHooks {
+  std::function<void(Ads&, pf::Event&)> Right_btnFun, Left_btnFun, Down_btnFun;  // navigation
+  std::function<void(Ads&, pf::Event&)> pannalscontentclicks;  // a press on a slot md<N>
+  // The release of a drag. Register it on the stage: stage.on(Release, &ads, &Ads::hitfunscheck).
+  std::function<void(Ads&, pf::Event&)> hitfunscheck;
+  std::function<void(Ads&, pf::Event&)> walk_fun;  // a tap on the hint button
+  // The bar's first-entry work (slot ids, slot press handlers, the panel's close button). When it is
+  // empty the controller still gives every slot md<N> its id N.
+  std::function<void(Ads&)> inventrys;
+  // Part of the video event handling that the hint offer owns: a video ad was closed.
+  std::function<void(Ads&)> videoClosed;
+};
+ControllerHooks& hooks();
+
+// The registry as the controller reads it.
+struct ScenePlacement {
+  std::string label;
+  pf::Placement placement;
+  int depth = 0;
+};
+const std::vector<ScenePlacement>& scenePlacements();  // in depth order
+const std::function<void(Ads&)>* sceneSetup(const std::string& label);
+
+}  // namespace game
