@@ -12,6 +12,12 @@ class SlotClip : public pf::Clip {
   int id = 0;
 };
 
+// The carried-item proxy `called`: frame N shows item N; `id` is the item being dragged.
+class ItemProxyClip : public pf::Clip {
+ public:
+  int id = 0;
+};
+
 // Registers the controller kind "Ads" (its steps with the screens, the scene content of the
 // registry and the HUD) and every kind it places.
 void registerShellKinds();

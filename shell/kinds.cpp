@@ -195,6 +195,7 @@ void registerHudClips() {
   proxy.name = "ItemProxy";
   proxy.frames = kItemCount;  // frame N shows item N
   proxy.extent = layout::kProxy;
+  proxy.make = [] { return std::make_shared<ItemProxyClip>(); };
   restEverywhere(proxy);
   add(std::move(proxy));
 
