@@ -1,0 +1,360 @@
+// Item pictures of vessels, stone and household things: pot, urn, paper, jade carving and shard, mug,
+// biscuit and thread.
+#include <cmath>
+#include <vector>
+
+#include "art/items_paint.h"
+
+namespace art::itemart {
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+}  // namespace
+
+void paintPot(DrawList& dl, const Look& k) {
+  groundShadow(dl, 2, 40, 30, 5);
+  // Round belly on a narrow foot.
+  dl.beginPath();
+  dl.moveTo(-14, -24);
+  dl.curveTo(-42, -16, -42, 26, -18, 38);
+  dl.lineTo(18, 38);
+  dl.curveTo(42, 26, 42, -16, 14, -24);
+  dl.closePath();
+  inked(dl, orb(k.main, -4, 4, 38));
+  // A painted zigzag band round the belly.
+  dl.save();
+  dl.beginPath();
+  dl.moveTo(-14, -24);
+  dl.curveTo(-42, -16, -42, 26, -18, 38);
+  dl.lineTo(18, 38);
+  dl.curveTo(42, 26, 42, -16, 14, -24);
+  dl.closePath();
+  dl.clip();
+  seg(dl, -40, -2, 40, -2, dim(k.main, 0.4), 2.2);
+  seg(dl, -40, 14, 40, 14, dim(k.main, 0.4), 2.2);
+  dl.beginPath();
+  dl.moveTo(-36, 10);
+  for (int i = 1; i <= 12; ++i) dl.lineTo(-36 + i * 6, (i % 2) ? 2 : 10);
+  dl.stroke(k.trim, 2.4);
+  dl.restore();
+  // Neck and rolled rim with the dark mouth.
+  dl.beginPath();
+  dl.roundRect(-20, -34, 40, 11, 5);
+  inked(dl, volume(lit(k.main, 0.1), -20, -34, 20, -23));
+  dl.beginPath();
+  dl.ellipse(0, -32, 13, 2.6);
+  dl.fill(dim(k.main, 0.7));
+  gloss(dl, -18, -6, 5, 12, 0.45);
+}
+
+void paintUrn(DrawList& dl, const Look& k) {
+  groundShadow(dl, 2, 42, 26, 4);
+  Color gold = k.trim;
+  // Handles behind the body.
+  for (int s : {-1, 1}) {
+    dl.beginPath();
+    dl.moveTo(s * 18, -12);
+    dl.curveTo(s * 40, -16, s * 42, 6, s * 26, 12);
+    tube(dl, gold, 7);
+  }
+  // Foot and body.
+  shape(dl, {{-10, 32}, {10, 32}, {17, 41}, {-17, 41}});
+  inked(dl, volume(gold, -17, 32, 17, 41));
+  dl.beginPath();
+  dl.moveTo(-13, -14);
+  dl.curveTo(-38, -8, -34, 26, -11, 34);
+  dl.lineTo(11, 34);
+  dl.curveTo(34, 26, 38, -8, 13, -14);
+  dl.closePath();
+  inked(dl, orb(k.main, -4, 6, 32));
+  // Gold bands with a row of diamonds.
+  dl.save();
+  dl.beginPath();
+  dl.moveTo(-13, -14);
+  dl.curveTo(-38, -8, -34, 26, -11, 34);
+  dl.lineTo(11, 34);
+  dl.curveTo(34, 26, 38, -8, 13, -14);
+  dl.closePath();
+  dl.clip();
+  dl.fillRect(-40, 2, 80, 3, gold);
+  dl.fillRect(-40, 15, 80, 3, gold);
+  for (int i = -3; i <= 3; ++i) {
+    double x = i * 8.5;
+    shape(dl, {{x, 5.5}, {x + 3.2, 9.8}, {x, 14.5}, {x - 3.2, 9.8}});
+    dl.fill(lit(gold, 0.2));
+  }
+  dl.fillRect(-40, 26, 80, 3, dim(gold, 0.15));
+  dl.restore();
+  // Lid: a rim, a dome and a finial.
+  dl.beginPath();
+  dl.moveTo(-14, -18);
+  dl.curveTo(-14, -33, 14, -33, 14, -18);
+  dl.closePath();
+  inked(dl, orb(k.main, -4, -24, 14));
+  dl.beginPath();
+  dl.roundRect(-18, -19, 36, 6, 3);
+  inked(dl, volume(gold, -18, -19, 18, -13), kFine + 0.6);
+  dl.beginPath();
+  dl.rect(-2.5, -36, 5, 6);
+  dl.fill(dim(gold, 0.2));
+  dl.beginPath();
+  dl.circle(0, -39, 5);
+  inked(dl, orb(gold, 0, -39, 5), kFine + 0.6);
+  gloss(dl, -16, -2, 4, 9, 0.55);
+}
+
+void paintScroll(DrawList& dl, const Look& k) {
+  groundShadow(dl, 2, 40, 34, 5);
+  dl.save();
+  dl.rotate(-0.12);
+  Color paper = k.main;
+  // The unrolled sheet between its two rolls.
+  dl.beginPath();
+  dl.rect(-30, -34, 60, 66);
+  inked(dl, volume(paper, -30, -34, 30, 32));
+  for (int i = 0; i < 4; ++i) seg(dl, -22, -20 + i * 14, 22 - (i % 2) * 10, -20 + i * 14, fade(kInk, 0.14), 1.6);
+  // Three spots, joined by a dotted trail.
+  const Point spots[3] = {{-14, -16}, {15, -4}, {-6, 17}};
+  dl.beginPath();
+  for (int i = 0; i < 2; ++i) {
+    Point a = spots[i], b = spots[i + 1];
+    for (int j = 1; j < 6; j += 2) {
+      double t0 = j / 7.0, t1 = (j + 1) / 7.0;
+      dl.moveTo(a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0);
+      dl.lineTo(a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1);
+    }
+  }
+  dl.stroke(fade(kInk, 0.5), 1.6);
+  for (Point p : spots) {
+    dl.beginPath();
+    dl.circle(p.x, p.y, 6);
+    dl.stroke(k.trim, 2.8);
+    dl.fillEllipse(p.x, p.y, 2.2, 2.2, k.trim);
+  }
+  // The rolls.
+  for (double y : {-40.0, 30.0}) {
+    dl.beginPath();
+    dl.roundRect(-36, y, 72, 11, 5.5);
+    inked(dl, rod(dim(paper, 0.12), 0, y, 0, y + 11));
+    dl.beginPath();
+    dl.ellipse(36 - 2.5, y + 5.5, 2.5, 5.5);
+    dl.fill(dim(paper, 0.35));
+  }
+  dl.restore();
+}
+
+void paintJadeCarving(DrawList& dl, const Look& k) {
+  groundShadow(dl, 2, 42, 32, 5);
+  Color jade = k.main;
+  // A heavy tablet of jade with an arched top on a plinth of the same stone.
+  dl.beginPath();
+  dl.roundRect(-32, 30, 64, 11, 3);
+  inked(dl, volume(dim(jade, 0.3), -32, 30, 32, 41));
+  dl.beginPath();
+  dl.moveTo(-28, 31);
+  dl.lineTo(-28, -14);
+  dl.curveTo(-28, -50, 28, -50, 28, -14);
+  dl.lineTo(28, 31);
+  dl.closePath();
+  inked(dl, volume(jade, -28, -44, 28, 31));
+  // A carved border groove and a face of spirals.
+  dl.beginPath();
+  dl.moveTo(-21, 26);
+  dl.lineTo(-21, -13);
+  dl.curveTo(-21, -40, 21, -40, 21, -13);
+  dl.lineTo(21, 26);
+  dl.stroke(dim(jade, 0.45), kFine);
+  for (int s : {-1, 1}) {
+    double cx = s * 9, cy = -12;
+    dl.beginPath();
+    for (int i = 0; i <= 24; ++i) {
+      double a = s * (i * kPi / 6), r = 7.5 - i * 0.28;
+      double x = cx + std::cos(a) * r * s, y = cy + std::sin(a) * r;
+      if (i == 0)
+        dl.moveTo(x, y);
+      else
+        dl.lineTo(x, y);
+    }
+    dl.stroke(dim(jade, 0.5), 2.2);
+  }
+  dl.beginPath();
+  dl.moveTo(-3, -6);
+  dl.lineTo(0, 4);
+  dl.lineTo(3, -6);
+  dl.stroke(dim(jade, 0.5), 2.2);
+  dl.beginPath();
+  dl.roundRect(-11, 9, 22, 7, 3.5);
+  dl.stroke(dim(jade, 0.5), 2.2);
+  // Light veins in the stone, and its polish.
+  dl.beginPath();
+  dl.moveTo(-24, 20);
+  dl.curveTo(-14, 16, -8, 26, 4, 22);
+  dl.stroke(fade(k.trim, 0.55), 1.4);
+  gloss(dl, -16, -24, 6, 10, 0.55);
+}
+
+void paintJadeShard(DrawList& dl, const Look& k) {
+  groundShadow(dl, 2, 36, 30, 5);
+  Color jade = k.main;
+  std::vector<Point> out = {{-32, -8}, {-12, -30}, {10, -26}, {30, -34}, {34, 2}, {18, 28}, {-10, 30}, {-30, 18}};
+  shape(dl, out);
+  inked(dl, volume(jade, -32, -34, 34, 30));
+  // Broken faces along the fracture, lighter where they face the lamp.
+  shape(dl, {{10, -26}, {30, -34}, {34, 2}, {20, -6}});
+  dl.fill(fade(k.trim, 0.4));
+  shape(dl, {{34, 2}, {18, 28}, {10, 8}, {20, -6}});
+  dl.fill(fade(dim(jade, 0.6), 0.45));
+  dl.beginPath();
+  dl.moveTo(10, -26);
+  dl.lineTo(20, -6);
+  dl.lineTo(34, 2);
+  dl.moveTo(20, -6);
+  dl.lineTo(10, 8);
+  dl.lineTo(18, 28);
+  dl.stroke(dim(jade, 0.5), 1.6);
+  // Part of a carved spiral, broken off at the edge.
+  dl.beginPath();
+  for (int i = 0; i <= 18; ++i) {
+    double a = kPi * 0.9 + i * kPi / 6, r = 14 - i * 0.55;
+    double x = -8 + std::cos(a) * r, y = 2 + std::sin(a) * r;
+    if (i == 0)
+      dl.moveTo(x, y);
+    else
+      dl.lineTo(x, y);
+  }
+  dl.stroke(dim(jade, 0.5), 2.2);
+  gloss(dl, -16, -12, 8, 5, 0.5);
+}
+
+void paintMug(DrawList& dl, const Look& k) {
+  groundShadow(dl, 4, 40, 34, 5);
+  // Handle behind the cup.
+  dl.beginPath();
+  dl.moveTo(14, -18);
+  dl.curveTo(42, -20, 42, 22, 14, 20);
+  tube(dl, k.main, 11);
+  // The cup: a glazed cylinder with a blue band.
+  dl.save();
+  dl.beginPath();
+  dl.moveTo(-30, -30);
+  dl.lineTo(-30, 30);
+  dl.curveTo(-30, 40, 18, 40, 18, 30);
+  dl.lineTo(18, -30);
+  dl.closePath();
+  dl.fill(Paint::linear(-30, 0, 18, 0, {{0, dim(k.main, 0.12)}, {0.25, lit(k.main, 0.5)}, {0.6, k.main}, {1, dim(k.main, 0.35)}}));
+  dl.clip();
+  dl.fillRect(-32, -8, 52, 14, Paint::linear(-30, 0, 18, 0, {{0, dim(k.trim, 0.2)}, {0.3, lit(k.trim, 0.2)}, {1, dim(k.trim, 0.35)}}));
+  dl.restore();
+  dl.beginPath();
+  dl.moveTo(-30, -30);
+  dl.lineTo(-30, 30);
+  dl.curveTo(-30, 40, 18, 40, 18, 30);
+  dl.lineTo(18, -30);
+  dl.stroke(kInk, kOut);
+  // The rim and the dark inside.
+  dl.beginPath();
+  dl.ellipse(-6, -30, 24, 6);
+  inked(dl, lit(k.main, 0.3));
+  dl.beginPath();
+  dl.ellipse(-6, -29.5, 19.5, 4);
+  dl.fill(Paint::linear(0, -33, 0, -26, {{0, pf::rgb(0x3b2414)}, {1, pf::rgb(0x6b4a32)}}));
+}
+
+void paintBiscuit(DrawList& dl, const Look& k) {
+  groundShadow(dl, 2, 34, 36, 5);
+  dl.save();
+  dl.rotate(-0.14);
+  // A scalloped edge all round: small bumps along each side of the rectangle.
+  const double w = 38, h = 27;
+  auto edge = [&](double dy) {
+    dl.beginPath();
+    const int nx = 8, ny = 6;
+    dl.moveTo(-w, -h + dy);
+    for (int i = 0; i < nx; ++i) {
+      double x0 = -w + i * 2 * w / nx, x1 = x0 + 2 * w / nx;
+      dl.curveTo(x0, -h - 5 + dy, x1, -h - 5 + dy, x1, -h + dy);
+    }
+    for (int i = 0; i < ny; ++i) {
+      double y0 = -h + i * 2 * h / ny, y1 = y0 + 2 * h / ny;
+      dl.curveTo(w + 5, y0 + dy, w + 5, y1 + dy, w, y1 + dy);
+    }
+    for (int i = 0; i < nx; ++i) {
+      double x0 = w - i * 2 * w / nx, x1 = x0 - 2 * w / nx;
+      dl.curveTo(x0, h + 5 + dy, x1, h + 5 + dy, x1, h + dy);
+    }
+    for (int i = 0; i < ny; ++i) {
+      double y0 = h - i * 2 * h / ny, y1 = y0 - 2 * h / ny;
+      dl.curveTo(-w - 5, y0 + dy, -w - 5, y1 + dy, -w, y1 + dy);
+    }
+    dl.closePath();
+  };
+  edge(4);
+  inked(dl, dim(k.main, 0.35));
+  edge(0);
+  inked(dl, volume(k.main, -w, -h, w, h));
+  // The baked border and the docking holes.
+  dl.beginPath();
+  dl.roundRect(-w + 7, -h + 7, 2 * w - 14, 2 * h - 14, 5);
+  dl.stroke(dim(k.main, 0.25), kFine);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 4; ++c) {
+      double x = -16 + c * 10.7, y = -6 + r * 12;
+      dl.fillEllipse(x + 0.6, y + 0.8, 2.2, 2.2, lit(k.main, 0.4));
+      dl.fillEllipse(x, y, 2.2, 2.2, dim(k.main, 0.5));
+    }
+  gloss(dl, -20, -14, 12, 5, 0.4);
+  dl.restore();
+}
+
+void paintSpool(DrawList& dl, const Look& k) {
+  groundShadow(dl, 2, 42, 30, 5);
+  Color wood = k.trim;
+  // A loose end of thread running off the spool.
+  dl.beginPath();
+  dl.moveTo(20, 8);
+  dl.curveTo(36, 12, 44, 26, 32, 34);
+  dl.curveTo(26, 38, 30, 42, 40, 42);
+  dl.stroke(kInk, 5);
+  dl.stroke(k.main, 2.4);
+  // Bottom flange, the wound thread, top flange.
+  dl.beginPath();
+  dl.moveTo(-28, 28);
+  dl.lineTo(-28, 34);
+  dl.curveTo(-28, 44, 28, 44, 28, 34);
+  dl.lineTo(28, 28);
+  dl.closePath();
+  inked(dl, volume(dim(wood, 0.2), -28, 28, 28, 42));
+  dl.beginPath();
+  dl.ellipse(0, 28, 28, 7);
+  inked(dl, volume(wood, -28, 21, 28, 35));
+  dl.save();
+  dl.beginPath();
+  dl.rect(-21, -28, 42, 56);
+  dl.fill(Paint::linear(-21, 0, 21, 0, {{0, dim(k.main, 0.2)}, {0.3, lit(k.main, 0.35)}, {0.6, k.main}, {1, dim(k.main, 0.4)}}));
+  dl.clip();
+  for (int i = 0; i < 12; ++i) {
+    double y = -30 + i * 5.5;
+    seg(dl, -22, y, 22, y + 3, dim(k.main, 0.35), 1.2);
+  }
+  dl.restore();
+  dl.beginPath();
+  dl.rect(-21, -28, 42, 56);
+  dl.stroke(kInk, kOut);
+  dl.beginPath();
+  dl.moveTo(-28, -34);
+  dl.lineTo(-28, -28);
+  dl.curveTo(-28, -18, 28, -18, 28, -28);
+  dl.lineTo(28, -34);
+  dl.closePath();
+  inked(dl, volume(dim(wood, 0.2), -28, -34, 28, -20));
+  dl.beginPath();
+  dl.ellipse(0, -34, 28, 7);
+  inked(dl, volume(wood, -28, -41, 28, -27));
+  dl.beginPath();
+  dl.ellipse(0, -34, 5, 1.8);
+  dl.fill(dim(wood, 0.7));
+}
+
+}  // namespace art::itemart
