@@ -1,0 +1,121 @@
+// Puts the scene tables on the controller's steps: pictures, far twins, props, loose pickups, the
+// ladder place, the hotspots; and one set-up per scene label.
+#include "world/install.h"
+
+#include <string>
+
+#include "art/items.h"
+#include "platform/clip.h"
+#include "shell/ads.h"
+#include "shell/scene_hooks.h"
+#include "world/hotspots.h"
+#include "world/navigation.h"
+#include "world/pickups.h"
+#include "world/scene_contents.h"
+#include "world/scene_layout.h"
+#include "world/scenes.h"
+#include "world/setup.h"
+
+namespace world {
+
+namespace {
+// Depths among a scene's content, bottom to top.
+enum Depth { kPicture = 0, kProps = 1, kLoose = 2, kHotspots = 3 };
+
+pf::Placement shapeAt(std::string name, Rect box, std::string painter = {}) {
+  pf::Placement p;
+  p.name = std::move(name);
+  p.x = box.x;
+  p.y = box.y;
+  p.box = {0, 0, box.w, box.h};
+  p.painter = std::move(painter);
+  return p;
+}
+
+pf::Placement clipAt(std::string name, std::string_view kind, PropPlace at) {
+  pf::Placement p;
+  p.name = std::move(name);
+  p.kind = std::string(kind);
+  p.x = at.x;
+  p.y = at.y;
+  p.scale = at.scale;
+  return p;
+}
+
+// A prop kind that its own code has not registered (yet) stands as an inert, empty box, so every
+// scene opens; the real kind replaces it when it registers under the same name.
+void ensureKind(std::string_view name) {
+  auto& reg = pf::KindRegistry::instance();
+  if (reg.has(std::string(name))) return;
+  pf::ClipKind k;
+  k.name = std::string(name);
+  k.extent = {0, 0, kPropW, kPropH};
+  k.mouseEnabled = false;
+  k.mouseChildren = false;
+  k.scripts[1] = [](pf::Clip& c) { c.stop(); };
+  reg.add(std::move(k));
+}
+
+// "item.<id>": a loose item's picture, fitted to its object's box.
+void registerItemPainters() {
+  auto& painters = pf::Painters::instance();
+  for (int id = art::kFirstItem; id <= art::kLastItem; ++id) {
+    std::string name = "item." + std::to_string(id);
+    if (painters.get(name)) continue;
+    painters.add(name, [id](const pf::Node& n, pf::DrawList& dl) { art::drawItem(id, dl, n.extent); });
+  }
+}
+
+void addContent() {
+  for (const auto& s : scenes()) {
+    std::string label(s.label);
+    pf::Placement bg = shapeAt("bg", {0, 0, 960, 540}, "scene." + label);
+    bg.mouseEnabled = false;
+    game::addScenePlacement(label, bg, kPicture);
+  }
+  for (const auto& t : farTwins()) {
+    ensureKind(t.kind);
+    pf::Placement p = clipAt(t.instance, t.kind, t.place);
+    p.mouseEnabled = false;  // a far twin only shows; the hotspot above it takes the tap
+    p.mouseChildren = false;
+    game::addScenePlacement(std::string(t.wide), p, kProps);
+  }
+  for (const auto& prop : closeUpProps()) {
+    ensureKind(prop.kind);
+    game::addScenePlacement(std::string(prop.scene), clipAt(std::string(prop.instance), prop.kind, prop.place),
+                            kProps);
+  }
+  for (const auto& row : loosePickups()) {
+    const LoosePlace* at = loosePlace(row.scene, row.name);
+    if (!at) continue;
+    game::addScenePlacement(std::string(row.scene),
+                            shapeAt(std::string(row.name), at->box, "item." + std::to_string(row.item)), kLoose);
+  }
+  // The ladder place in "f5": the drop area and the standing ladder (shown once lader_hit is set).
+  pf::Placement hit = shapeAt("hit", kLadderHit);
+  hit.mouseEnabled = false;
+  game::addScenePlacement("f5", hit, kLoose);
+  pf::Placement lader = shapeAt("lader", kLadderStanding, "item.30");
+  lader.mouseEnabled = false;
+  lader.visible = false;
+  game::addScenePlacement("f5", lader, kLoose);
+  for (const auto& h : hotspots()) {
+    const HotspotPlace* at = hotspotPlace(h.n);
+    if (!at) continue;
+    game::addScenePlacement(std::string(h.scene), shapeAt(hotspotName(h.n), at->box), kHotspots);
+  }
+}
+}  // namespace
+
+void install() {
+  registerItemPainters();
+  addContent();
+  for (const auto& s : scenes())
+    game::setSceneSetup(std::string(s.label), [label = std::string(s.label)](game::Ads& a) { setUpScene(a, label); });
+  auto& h = game::hooks();
+  h.Right_btnFun = Right_btnFun;
+  h.Left_btnFun = Left_btnFun;
+  h.Down_btnFun = Down_btnFun;
+}
+
+}  // namespace world

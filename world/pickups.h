@@ -1,0 +1,63 @@
+// The loose pickups that lie directly in a scene: one-off items taken on a tap, counted-set pieces
+// taken on a press. One pick-up routine serves them all.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "platform/node.h"
+#include "shell/my_var.h"
+
+namespace game {
+class Ads;
+}
+
+namespace world {
+
+enum class PickInput { Tap, Press };
+
+struct LooseRow {
+  std::string_view scene;
+  std::string_view name;     // the instance name of the object in the scene
+  int item;                  // the item handed over: the item itself, or the set's stack (36..41)
+  bool game::MyVarStore::*taken = nullptr;  // one-off items: the taken flag
+  int game::MyVarStore::*piece = nullptr;   // set pieces: the piece flag (1 = picked up)
+  const char* handler;       // the handler's name (devil4Fun, stickCountFun, ...)
+  PickInput input;
+};
+
+// A counted set: its stack item and the count of pieces carried.
+struct SetRow {
+  int item;
+  int game::MyVarStore::*count;
+};
+
+std::span<const LooseRow> loosePickups();
+std::span<const SetRow> countedSets();
+const SetRow* countedSet(int item);  // nullptr when `item` is not a stack
+const LooseRow* loosePickup(std::string_view scene, std::string_view name);
+
+// Whether the pickup still lies there in state `v`.
+bool lying(const LooseRow& row, const game::MyVarStore& v);
+
+// Arms a pickup on entry to its scene: hidden when taken, else pressable with its handler.
+void armPickup(game::Ads& a, pf::Node& node, const LooseRow& row);
+
+// The pick-up of a one-off item: flag, not pressable, hidden, handler withdrawn, subtakeInv(item).
+void takeItem(game::Ads& a, pf::Node& node, const LooseRow& row);
+// The pick-up of a set piece: piece flag, count + 1, hidden, handler withdrawn; the stack enters the
+// bar (subtakeInv) when it was empty, else the set's short flight runs (countedPieceFlight).
+void takePiece(game::Ads& a, pf::Node& node, const LooseRow& row);
+
+// The handler that a pickup runs, by its name. Every row has a default (takeItem or takePiece); the
+// counted-sets code may replace the piece handlers by name.
+using PickupHandler = std::function<void(game::Ads&, pf::Node&, const LooseRow&)>;
+void setPickupHandler(std::string_view handler, PickupHandler fn);
+const PickupHandler& pickupHandler(std::string_view handler);
+
+// The short flight of a piece whose stack is already in the bar; empty until the counted sets land.
+// Called after the count went up.
+std::function<void(game::Ads&, int item)>& countedPieceFlight();
+
+}  // namespace world
