@@ -35,3 +35,21 @@ target_include_directories(re_native PUBLIC ${CMAKE_SOURCE_DIR} ${RE_JSON_INCLUD
 target_link_libraries(re_native PUBLIC re_platform)
 target_link_libraries(roomescape-headless PRIVATE re_native)
 
+
+# The desktop window (build/roomescape), when SDL2 is there.
+pkg_check_modules(RE_SDL2 IMPORTED_TARGET sdl2)
+if(RE_SDL2_FOUND)
+  add_library(re_desktop STATIC backends/desktop/desktop_input.cpp backends/desktop/desktop_app.cpp
+              backends/desktop/script_player.cpp)
+  target_link_libraries(re_desktop PUBLIC re_game re_runner re_cairo re_native PkgConfig::RE_SDL2)
+  add_executable(roomescape app/desktop_main.cpp)
+  target_link_libraries(roomescape PRIVATE re_desktop)
+  set_target_properties(roomescape PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+else()
+  message(STATUS "SDL2 not found: the desktop window is not built (tools/deps.sh desktop installs it)")
+endif()
+
+# The contact sheet of the item pictures (build/items-sheet OUT.png), for checking how they read.
+add_executable(items-sheet app/items_sheet.cpp)
+target_link_libraries(items-sheet PRIVATE re_game re_cairo)
+set_target_properties(items-sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

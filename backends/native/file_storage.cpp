@@ -152,6 +152,10 @@ std::unique_ptr<pf::SharedStore> FileStorage::open(const std::string& name, std:
     if (diagnostic) *diagnostic = "storage: refused store name '" + name + "'";
     return std::make_unique<FileStore>(dir_, name, std::map<std::string, std::string>{}, false);
   }
+  if (dir_.empty()) {
+    if (diagnostic) *diagnostic = "storage: no data folder; '" + name + "' lasts for this run only";
+    return std::make_unique<FileStore>(dir_, name, std::map<std::string, std::string>{}, false);
+  }
   std::string path = dir_ + "/" + name + ".json";
   std::map<std::string, std::string> values;
   std::string text;
