@@ -97,6 +97,51 @@ class Ads : public pf::Clip {
   void walk_fun(pf::Event& e);
   void inventrys();
 
+  // ---- Inventory bar, drop, counted stacks, examine panel (bodies in inventory/) ----
+  std::weak_ptr<pf::Node> anothermov;  // the slot last pressed
+  int ans = 0;                         // its item number, from its name
+  void subtakeInv(int N);   // hands item N to the player: the pick-up flight into place 0 of the bar
+  void funloop();           // reflows the bar
+  void allhidefun();        // flies the proxy back to the press point
+  void showobjects();       // the end of the fly-back
+  void coomonremo();        // the dragged item is used up
+  void boolabcdstru();      // the settle delay is over: release guard cleared, group completions
+  void crowbarfun();        // a crowbar door finished opening
+  void hammerfun();         // a hammer door finished opening
+  void obj33TakeFun();      // named removals from the bar
+  void obj20TakeFun();
+  void mummyfun();
+  void mugfun();
+  void dollfun();
+  void ganfun();
+  void paperfun();
+  void magnetfun();
+  void jarfun();
+  void btncloserfuns();     // the examine panel's close button
+  void arr_Fun();           // the bar's scroll arrows: arming, Up, Down, end of a step
+  void udown_fun();
+  void ddown_fun();
+  void endFun();
+  // Counted stacks: badge refresh, one piece off for a drag, one piece back after a miss.
+  void LordtextFun();
+  void LiontextFun();
+  void KnifetextFun();
+  void BiscuttextFun();
+  void KombutextFun();
+  void SticktextFun();
+  void LordCountFun1();
+  void LionCountFun1();
+  void KnifeCountFun1();
+  void BiscutCountFun1();
+  void KombuCountFun1();
+  void StickCountFun1();
+  void LordCountFun2();
+  void LionCountFun2();
+  void KnifeCountFun2();
+  void BiscutCountFun2();
+  void KombuCountFun2();
+  void StickCountFun2();
+
   // ---- Outside services (services/) ----
   void BannerAdsSetup();
   void PushSetup();

@@ -1,0 +1,149 @@
+// Resolving a drop: the release guard, the use rules, the miss path, the fly-back, the consumption of
+// the dragged item, the settle delay with its group completions, and the kept tools' finish.
+#include "inventory/drop.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "inventory/bar.h"
+#include "inventory/counted_sets.h"
+#include "inventory/use_rules.h"
+#include "platform/engine.h"
+#include "shell/my_var.h"
+
+namespace inventory {
+
+using game::Ads;
+using game::MyVar;
+using game::MyVarStore;
+
+void hitfunscheck(Ads& a, pf::Event&) {
+  // A drop resolved moments ago: this release does nothing, the item stays on the pointer.
+  if (a.abcdefgh) return;
+  if (fireUseRule(a)) return;
+  missPath(a);
+}
+
+void missPath(Ads& a) {
+  if (const auto* set = countedSetOf(a.ans)) putPieceBack(a, *set);
+  a.allhidefun();
+  a.abcdefgh = true;
+  a.EnabledFunc();  // the fly-back closed the gate; a miss lets the next press through at once
+  pf::eng().timers().setTimeout(kSettleAfterMissMs, [&a] { a.boolabcdstru(); });
+}
+
+namespace {
+
+// The groups that open their door once every place is filled, each in its own scene.
+struct GroupRow {
+  const char* scene;
+  std::vector<bool MyVarStore::*> flags;
+  bool MyVarStore::*group;
+};
+
+const std::vector<GroupRow>& groups() {
+  static const std::vector<GroupRow> rows = {
+      {"f13",
+       {&MyVarStore::shape1_hit, &MyVarStore::shape2_hit, &MyVarStore::shape3_hit, &MyVarStore::shape4_hit},
+       &MyVarStore::shape_hit},
+      {"f16",
+       {&MyVarStore::coin1_hit, &MyVarStore::coin2_hit, &MyVarStore::coin3_hit, &MyVarStore::coin4_hit},
+       &MyVarStore::coin_hit},
+      {"f21",
+       {&MyVarStore::devil1_hit, &MyVarStore::devil2_hit, &MyVarStore::devil3_hit, &MyVarStore::devil4_hit},
+       &MyVarStore::devil_hit},
+      {"f23", {&MyVarStore::mual_hit, &MyVarStore::girl_hit}, &MyVarStore::hhh},
+      {"f25", {&MyVarStore::animal1_hit, &MyVarStore::animal2_hit, &MyVarStore::animal3_hit},
+       &MyVarStore::animal_hit},
+      {"f12",
+       {&MyVarStore::pink_hit, &MyVarStore::blue_hit, &MyVarStore::green_hit, &MyVarStore::violet_hit},
+       &MyVarStore::diamond_hit},
+  };
+  return rows;
+}
+
+// The tool's finish: back to the bar while a door is left, out of the bar after the third.
+void keptToolFinish(Ads& a, std::initializer_list<bool MyVarStore::*> uses, void (Ads::*remove)()) {
+  bool allDone = std::all_of(uses.begin(), uses.end(), [](auto f) { return MyVar.*f; });
+  if (!allDone) {
+    a.allhidefun();
+    return;
+  }
+  (a.*remove)();
+  a.coomonboo = false;
+  a.EnabledFunc();
+}
+
+}  // namespace
+
+}  // namespace inventory
+
+namespace game {
+
+// The fly-back: the proxy returns to the press point with a sine ease-in; the latch is released at
+// once, the rest when it arrives.
+void Ads::allhidefun() {
+  auto& stage = pf::eng().stage();
+  stage.showPointer();
+  DisabledFunc();
+  stage.stopDrag();
+  stage.off(pf::EventType::Release, this, &Ads::hitfunscheck);
+  if (auto* proxy = inventory::proxyOf(*this))
+    pf::eng().tweens().to(proxy, 0.3, {{pf::Prop::X, double(valx)}, {pf::Prop::Y, double(valy)}}, pf::Ease::SineIn,
+                          [this] { showobjects(); });
+  else
+    showobjects();
+  coomonboo = false;
+}
+
+// The end of the fly-back: the proxy parked, every slot shown again (parked ones stay out of view).
+void Ads::showobjects() {
+  if (auto* proxy = inventory::proxyOf(*this)) proxy->x = inventory::kProxyParkX;
+  for (int n = 1; n <= kItemCount; ++n)
+    if (auto* slot = inventory::slotOf(*this, n)) slot->visible = true;
+  EnabledFunc();
+}
+
+// The dragged item is used up: the drag ends and its slot leaves the bar.
+void Ads::coomonremo() {
+  auto& stage = pf::eng().stage();
+  stage.showPointer();
+  if (auto* proxy = inventory::proxyOf(*this)) proxy->x = inventory::kProxyParkX;
+  stage.stopDrag();
+  stage.off(pf::EventType::Release, this, &Ads::hitfunscheck);
+  coomonboo = false;
+  if (auto pressed = anothermov.lock()) {
+    auto it = std::find_if(array.begin(), array.end(), [&](const auto& s) { return s->name == pressed->name; });
+    if (it != array.end()) array.erase(it);
+    pressed->x = inventory::kParkConsumedX;
+  }
+  funloop();
+}
+
+// The settle delay is over: releases count again, and a group whose places are all filled opens its
+// door (only in its own scene, only once).
+void Ads::boolabcdstru() {
+  abcdefgh = false;
+  const std::string scene = currentLabel();
+  for (const auto& g : inventory::groups()) {
+    if (scene != g.scene || MyVar.*(g.group)) continue;
+    if (!std::all_of(g.flags.begin(), g.flags.end(), [](auto f) { return MyVar.*f; })) continue;
+    auto* door = childAs<pf::Clip>("door");
+    if (!door) return;  // nothing to open here yet: the group fires at a later resolution
+    door->gotoAndPlay(2);
+    MyVar.*(g.group) = true;
+    return;
+  }
+}
+
+void Ads::crowbarfun() {
+  inventory::keptToolFinish(*this, {&MyVarStore::crowbar1_hit, &MyVarStore::crowbar2_hit, &MyVarStore::crowbar3_hit},
+                            &Ads::obj33TakeFun);
+}
+
+void Ads::hammerfun() {
+  inventory::keptToolFinish(*this, {&MyVarStore::hammer1_hit, &MyVarStore::hammer2_hit, &MyVarStore::hammer3_hit},
+                            &Ads::obj20TakeFun);
+}
+
+}  // namespace game
