@@ -1,0 +1,17 @@
+// Registers every painter of the game by the names the logic places.
+#include "art/painters.h"
+
+#include "art/painter_groups.h"
+
+namespace art {
+
+void registerPainters() {
+  registerScreenPainters();
+  registerSplashPainter();
+  registerHudPainters();
+  registerBarPainters();
+  registerOverlayPainters();
+  registerDoorPainter();
+}
+
+}  // namespace art

@@ -1,0 +1,25 @@
+// The examine panel's pages: a neutral ruled paper backing, until each page gets its own picture.
+#include "art/panel_pages.h"
+
+#include "art/kit.h"
+
+namespace art {
+
+void drawPanelPage(int frame, pf::DrawList& dl, pf::Rect page) {
+  if (frame < 2 || frame > 8 || page.empty()) return;
+  // Faint ruled lines and a soft spot of lamp light in the middle, where the item will lie.
+  dl.save();
+  dl.beginPath();
+  dl.rect(page.x, page.y, page.w, page.h);
+  dl.clip();
+  for (double y = page.y + 36; y < page.bottom() - 10; y += 34) {
+    dl.beginPath();
+    dl.moveTo(page.x + 16, y);
+    dl.lineTo(page.right() - 16, y);
+    dl.stroke(withAlpha(kPaperShade, 0.7), 1);
+  }
+  lampGlow(dl, page.x + page.w / 2, page.y + page.h / 2, std::min(page.w, page.h) * 0.55, 0.35, kCream);
+  dl.restore();
+}
+
+}  // namespace art

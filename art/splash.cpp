@@ -1,0 +1,111 @@
+// The start-up splash, painted by frame: a dark study, the lamp coming on, the title plate dropping in,
+// a key turning in a keyhole and light spilling out, then a cross-fade into the menu's own picture.
+//
+// Frame 1 is held while the game starts up; frames 2..274 play at the clip rate (about 9 s).
+#include <cmath>
+
+#include "art/painter_groups.h"
+#include "shell/layout.h"
+
+namespace art {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kLast = 274;
+constexpr double kHoleX = 480, kHoleY = 352, kHoleH = 150;
+
+// The title plate, as on the menu (same place, same look), dropping in from above.
+void plate(DrawList& dl, double drop) {
+  dl.save();
+  dl.translate(0, -260 * (1 - drop));
+  Rect p{200, 62, 560, 116};
+  dropShadow(dl, p, 14, 0.5, 12);
+  dl.beginPath();
+  dl.roundRect(p.x, p.y, p.w, p.h, 14);
+  dl.fill(pf::Paint::linear(0, p.y, 0, p.bottom(), {{0, kWood}, {1, kWoodDeep}}));
+  dl.stroke(kInk, kLine);
+  dl.beginPath();
+  dl.roundRect(p.x + 8, p.y + 8, p.w - 16, p.h - 16, 9);
+  dl.stroke(kGold, kLine);
+  for (double sx : {p.x + 22.0, p.right() - 22})
+    for (double sy : {p.y + 22.0, p.bottom() - 22}) rivet(dl, sx, sy, 4);
+  pf::TextStyle st = titleStyle(fitTextSize("Escape the Study", 54, true, p.w - 90));
+  st.color = kGoldHi;
+  shadowText(dl, "Escape the Study", 480, 122, st, 3, 0.7);
+  dl.restore();
+}
+
+// The key seen from the side, tip in the hole; `turn` 0..1 rolls it a quarter turn about its shaft.
+void turningKey(DrawList& dl, double slide, double turn) {
+  double len = 170;
+  double tipX = kHoleX + 8 + (1 - slide) * 320;
+  dl.save();
+  dl.translate(tipX + len, kHoleY - kHoleH * 0.06);
+  dl.scale(1, std::max(0.12, std::cos(turn * kPi / 2)));
+  dl.rotate(kPi);  // the bow to the right, the bit pointing into the hole
+  key(dl, 0, 0, len, 0);
+  dl.restore();
+}
+
+void sparkle(DrawList& dl, double cx, double cy, double r, double a) {
+  if (a <= 0) return;
+  for (int i = 0; i < 8; ++i) {
+    double ang = i * kPi / 4 + 0.2;
+    double r0 = r * 0.45, r1 = r * (i % 2 ? 0.8 : 1.1);
+    dl.beginPath();
+    dl.moveTo(cx + r0 * std::cos(ang), cy + r0 * std::sin(ang));
+    dl.lineTo(cx + r1 * std::cos(ang), cy + r1 * std::sin(ang));
+    dl.stroke(withAlpha(kGoldHi, a), 4);
+  }
+}
+
+void splash(const pf::Node& n, DrawList& dl) {
+  Rect r = boxOf(n, layout::kFull);
+  int f = std::max(1, std::min(kLast, frameOf(n)));
+  double lamp = 0.12 + 0.78 * easeInOut(phase(f, 2, 50));
+  double drop = easeBack(phase(f, 36, 76));
+  double sub = phase(f, 70, 96);
+  double slide = easeOut(phase(f, 100, 140));
+  double turn = easeInOut(phase(f, 148, 182));
+  double click = phase(f, 182, 190) * (1 - phase(f, 190, 214));
+  double glow = easeInOut(phase(f, 186, 236));
+  double toMenu = easeInOut(phase(f, 238, kLast));
+
+  dl.save();
+  dl.beginPath();
+  dl.rect(r.x, r.y, r.w, r.h);
+  dl.clip();
+  dl.translate(r.x, r.y);
+  dl.scale(r.w / layout::W, r.h / layout::H);
+  studyWall(dl, layout::kFull, lamp);
+  lampGlow(dl, kHoleX, kHoleY, 240 + 120 * glow, 0.15 + 0.5 * glow, glow > 0 ? kDaylight : kLamp);
+  keyhole(dl, kHoleX, kHoleY, kHoleH, glow);
+  if (f >= 100) turningKey(dl, slide, turn);
+  sparkle(dl, kHoleX, kHoleY - 10, 120, click);
+  if (f >= 36) plate(dl, drop);
+  if (sub > 0) {
+    pf::TextStyle st = titleStyle(24);
+    st.color = withAlpha(kCream, sub);
+    shadowText(dl, "A room-escape puzzle", 480, 222, st, 2, 0.55 * sub);
+  }
+  // While the first frame is held, a quiet line says the game is on its way.
+  double loading = 1 - phase(f, 1, 16);
+  if (loading > 0) {
+    pf::TextStyle st = titleStyle(22);
+    st.color = withAlpha(kCream, 0.75 * loading);
+    dl.text("Loading...", 480, 488, st);
+  }
+  if (toMenu > 0) {
+    dl.save();
+    dl.alpha(toMenu);
+    drawMenuBackdrop(dl, layout::kFull);
+    dl.restore();
+  }
+  dl.restore();
+}
+
+}  // namespace
+
+void registerSplashPainter() { pf::Painters::instance().add("SplashClip", splash); }
+
+}  // namespace art
