@@ -207,6 +207,11 @@ mergeInto(LibraryManager.library, {
     api.frames = 0;
     api.opened = [];
     api.dump = function() { return JSON.parse(UTF8ToString(_re_dump())); };
+    api.host = function() { return JSON.parse(UTF8ToString(_re_host_info())); };
+    api.centreOf = function(path) {
+      var p = reWithString(String(path), _re_centre_of);
+      return p ? [HEAPF64[p >> 3], HEAPF64[(p >> 3) + 1]] : null;
+    };
     api.openPage = function(url) { reWithString(String(url), _re_request_page); };
     api.designPoint = function(clientX, clientY) {
       var b = canvas.getBoundingClientRect();

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "backends/web/draw_encoding.h"
@@ -121,6 +122,31 @@ class WebGame {
     return dump_;
   }
 
+  // What the host itself knows, for tests and bug reports (the game's state is in dump()).
+  const std::string& hostInfo() {
+    nlohmann::json j;
+    j["processorFamily"] = system_.processorFamily();
+    j["online"] = network_.online();
+    j["waitingPage"] = browser_.opener().waiting();
+    j["frame"] = engine_->frameCount();
+    j["time"] = engine_->now();
+    j["quit"] = system_.quitting();
+    info_ = j.dump();
+    return info_;
+  }
+
+  // The centre of the visible part of the object at a dot path below the root, in design coordinates.
+  bool centreOf(const std::string& path, double* out) {
+    pf::Node* root = engine_->root();
+    pf::Node* n = root ? root->find(path) : nullptr;
+    if (!n || !n->visibleOnScreen()) return false;
+    pf::Rect r = n->stageBounds().intersection(engine_->stage().bounds());
+    if (r.empty()) return false;
+    out[0] = r.centre().x;
+    out[1] = r.centre().y;
+    return true;
+  }
+
   WebBrowser& browser() { return browser_; }
 
  private:
@@ -142,6 +168,7 @@ class WebGame {
   int cursor_ = -1;
   EncodedFrame encoded_;
   std::string dump_;
+  std::string info_;
 };
 
 WebGame* g_game = nullptr;
@@ -185,6 +212,12 @@ EMSCRIPTEN_KEEPALIVE void re_open_waiting() {
 // Asks for a page as the game would outside a gesture (for the page's own tests and bug reports).
 EMSCRIPTEN_KEEPALIVE void re_request_page(const char* url) {
   if (web::g_game) web::g_game->browser().open(url);
+}
+EMSCRIPTEN_KEEPALIVE const char* re_host_info() { return web::g_game ? web::g_game->hostInfo().c_str() : "{}"; }
+// Two doubles (x, y) for the object at `path`, or null when it is missing or out of sight.
+EMSCRIPTEN_KEEPALIVE const double* re_centre_of(const char* path) {
+  static double xy[2];
+  return web::g_game && web::g_game->centreOf(path, xy) ? xy : nullptr;
 }
 // The state dump as JSON text, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* re_dump() { return web::g_game ? web::g_game->dump().c_str() : "{}"; }

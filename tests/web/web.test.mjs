@@ -1,0 +1,197 @@
+// The web build in headless chromium: played by pointer and touch input from the splash into the
+// first scene, and the browser's side of the platform (storage, network, new pages, lifecycle, the
+// messages of the page itself).
+import assert from 'node:assert/strict';
+import {mkdirSync} from 'node:fs';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+import {changed, dump, firstFrame, outDir, sample, start, tap, until, variety, where} from './harness.mjs';
+
+const ANDROID = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+    'Chrome/126.0.0.0 Mobile Safari/537.36';
+
+let env;
+before(async () => {
+  mkdirSync(outDir, {recursive: true});
+  env = await start();
+});
+after(async () => {
+  if (env) await env.stop();
+});
+
+async function open(options = {}, init = null) {
+  const context = await env.browser.newContext({viewport: {width: 960, height: 540}, ...options});
+  if (init) await context.addInitScript(init);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(env.url);
+  return {context, page, errors};
+}
+
+// Splash, menu and instructions, by taps on the controls the player sees.
+async function playToMain(page, touch) {
+  await firstFrame(page);
+  await until(page, 'label', 'playpage', 30000);
+  await tap(page, 'play_btn', {touch});
+  await until(page, 'label', 'instrcutionpage', 5000);
+  await tap(page, 'next_btns', {touch});
+  await until(page, 'label', 'main', 5000);
+  await page.waitForTimeout(700);  // the fade from the instructions has run out
+}
+
+async function setVisibility(page, state) {
+  await page.evaluate((s) => {
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => s});
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => s === 'hidden'});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+}
+
+test('a desktop browser plays from the splash into main, walks Right, and follows the network', async () => {
+  const {context, page, errors} = await open();
+  try {
+    await playToMain(page, false);
+    assert.equal((await page.evaluate(() => window.roomescape.host())).processorFamily, 'x86_64');
+    const main = await sample(page);
+    assert.ok(variety(main) > 0.2, `main looks blank (variety ${variety(main)})`);
+    await page.screenshot({path: join(outDir, 'main.png')});
+
+    await tap(page, 'Right_btn');
+    await until(page, 'label', 'f1', 5000);
+    await page.waitForTimeout(700);
+    const f1 = await sample(page);
+    await page.screenshot({path: join(outDir, 'f1.png')});
+    assert.ok(changed(main, f1) > 0.15, `the scene did not change after the walk (${changed(main, f1)})`);
+
+    // The one stored switch, as the game wrote it at start-up.
+    const stored = await page.evaluate(() => window.localStorage.getItem('adFreeVux'));
+    assert.equal(JSON.parse(stored).adFree, 'false');
+
+    // Offline during play: the guard halts the game at once and shows its pop-up 2000 ms later;
+    // back online the pop-up goes.
+    await context.setOffline(true);
+    await until(page, 'MyVar.monVal', true, 2000);
+    assert.equal((await page.evaluate(() => window.roomescape.host())).online, false);
+    await until(page, 'popUp', 'shown', 5000);
+    await context.setOffline(false);
+    await until(page, 'popUp', 'hidden', 2000);
+    assert.equal((await dump(page))['MyVar.monVal'], false);
+
+    // The pop-up's button quits: the page says the tab may be closed.
+    await context.setOffline(true);
+    await until(page, 'popUp', 'shown', 5000);
+    await page.waitForTimeout(100);
+    await tap(page, 'popUp.okBtn');
+    await page.waitForSelector('#closed:not([hidden])', {timeout: 2000});
+    assert.equal((await page.evaluate(() => window.roomescape.host())).quit, true);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a phone gets touch input, a sharp canvas, the ARM family and the background pause', async () => {
+  const {context, page, errors} = await open({
+    viewport: {width: 844, height: 390},
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+    userAgent: ANDROID,
+  });
+  try {
+    await playToMain(page, true);
+    const host = await page.evaluate(() => window.roomescape.host());
+    assert.equal(host.processorFamily, 'ARM');
+    const canvas = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+    assert.deepEqual(canvas, [844 * 3, 390 * 3]);
+    assert.ok(variety(await sample(page)) > 0.2);
+    await page.screenshot({path: join(outDir, 'phone-main.png')});
+
+    // To the background and back: the clock halts until the window is active again.
+    await setVisibility(page, 'hidden');
+    assert.equal((await dump(page))['Ads.timedeactive'], true);
+    await setVisibility(page, 'visible');
+    assert.equal((await dump(page))['Ads.timedeactive'], false);
+
+    // The page itself does not scroll or zoom under a swipe.
+    const p = await where(page, 'Right_btn');
+    await page.touchscreen.tap(p.x - 300, p.y);
+    const scroll = await page.evaluate(() => [window.scrollX, window.scrollY, window.visualViewport.scale]);
+    assert.deepEqual(scroll, [0, 0, 1]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('pages open in a new window without a way back, only on a tap, and only web addresses', async () => {
+  const {context, page, errors} = await open();
+  try {
+    await context.route('https://walkthrough.example/**', (r) => r.fulfill({contentType: 'text/html', body: '<p>walkthrough</p>'}));
+    await firstFrame(page);
+    const button = page.locator('#openpage');
+
+    // Asked for outside the player's gesture (a timer, a video that closed by itself): a button waits.
+    await page.evaluate(() => window.roomescape.openPage('https://walkthrough.example/video'));
+    await button.waitFor({state: 'visible', timeout: 2000});
+    assert.deepEqual(await page.evaluate(() => window.roomescape.opened), []);
+    const [popup] = await Promise.all([context.waitForEvent('page'), button.click()]);
+    await popup.waitForLoadState();
+    assert.equal(popup.url(), 'https://walkthrough.example/video');
+    assert.equal(await popup.evaluate(() => window.opener), null);
+    await button.waitFor({state: 'hidden', timeout: 2000});
+
+    for (const bad of ['javascript:alert(1)', 'file:///etc/passwd', 'data:text/html,x']) {
+      await page.evaluate((u) => window.roomescape.openPage(u), bad);
+    }
+    assert.equal(await button.isHidden(), true);
+    assert.deepEqual(await page.evaluate(() => window.roomescape.opened), ['https://walkthrough.example/video']);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a stored switch that cannot be read starts the game and is written again', async () => {
+  const {context, page, errors} = await open({}, () => {
+    if (!sessionStorage.getItem('seeded')) {
+      sessionStorage.setItem('seeded', '1');
+      localStorage.setItem('adFreeVux', '{not json');
+    }
+  });
+  try {
+    await firstFrame(page);
+    const stored = await page.evaluate(() => window.localStorage.getItem('adFreeVux'));
+    assert.equal(JSON.parse(stored).adFree, 'false');
+    const log = (await dump(page)).log;
+    assert.ok(log.some((l) => l.includes('adFreeVux')), `no diagnostic line in ${JSON.stringify(log)}`);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the page says so when the browser has no WebAssembly, and asks to turn a phone held upright', async () => {
+  const noWasm = await open({}, () => {
+    delete window.WebAssembly;
+  });
+  try {
+    await noWasm.page.waitForSelector('#nowasm:not([hidden])', {timeout: 5000});
+    assert.equal(await noWasm.page.isVisible('#loading'), false);
+  } finally {
+    await noWasm.context.close();
+  }
+
+  const upright = await open({viewport: {width: 390, height: 844}, isMobile: true, hasTouch: true});
+  try {
+    await firstFrame(upright.page);
+    assert.equal(await upright.page.isVisible('#turn'), true);
+    await upright.page.setViewportSize({width: 844, height: 390});
+    await upright.page.waitForSelector('#turn', {state: 'hidden', timeout: 2000});
+    const canvas = await upright.page.evaluate(() => document.getElementById('game').width);
+    assert.equal(canvas, 844 * (await upright.page.evaluate(() => window.devicePixelRatio)));
+  } finally {
+    await upright.context.close();
+  }
+});
