@@ -32,7 +32,9 @@ KindRegistry& KindRegistry::instance() {
 
 void KindRegistry::add(ClipKind kind) {
   std::string n = kind.name;
-  kinds_[n] = std::make_unique<ClipKind>(std::move(kind));
+  auto& slot = kinds_[n];
+  if (slot) retired_.push_back(std::move(slot));
+  slot = std::make_unique<ClipKind>(std::move(kind));
 }
 
 const ClipKind* KindRegistry::get(const std::string& name) const {

@@ -80,13 +80,16 @@ class Painters {
 class KindRegistry {
  public:
   static KindRegistry& instance();
-  void add(ClipKind kind);  // replaces a kind of the same name
+  // Replaces a kind of the same name. The replaced definition stays alive for the clips made from it
+  // (they keep a pointer to their kind), so registering the kinds again never leaves a clip dangling.
+  void add(ClipKind kind);
   const ClipKind* get(const std::string& name) const;
   bool has(const std::string& name) const { return get(name) != nullptr; }
   std::vector<std::string> names() const;
 
  private:
   std::map<std::string, std::unique_ptr<ClipKind>> kinds_;
+  std::vector<std::unique_ptr<ClipKind>> retired_;
 };
 
 // Creates a clip of a registered kind, named, on its frame 1 with its frame-1 script run.
