@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts Xvfb on a free display, plays smoke.txt through build/roomescape and checks the screenshots.
+#   run_smoke.sh ROOMESCAPE PNG_CHECK SCRIPT OUT_DIR
+# Exits 77 (a skip) when Xvfb is not installed.
+set -euo pipefail
+bin=$(realpath "$1") check=$(realpath "$2") script=$(realpath "$3") out=$(realpath -m "$4")
+if ! command -v Xvfb >/dev/null; then
+  echo "Xvfb is not installed (tools/deps.sh desktop): smoke test skipped"
+  exit 77
+fi
+rm -rf "$out" && mkdir -p "$out/data"
+# -displayfd picks a free display and tells us its number.
+exec 3> "$out/display"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  [ -s "$out/display" ] && break
+  kill -0 $xvfb 2>/dev/null || { echo "Xvfb failed:"; cat "$out/xvfb.log"; exit 1; }
+  sleep 0.1
+done
+exec 3>&-
+display=":$(tr -d '[:space:]' < "$out/display")"
+echo "Xvfb on $display"
+cd "$out"
+DISPLAY=$display timeout 120 "$bin" --data-dir "$out/data" --script "$script"
+for png in smoke-menu.png smoke-main.png; do
+  "$check" "$png" 960 540
+done
+# The one stored switch was written on the way.
+grep -q adFree "$out/data/adFreeVux.json"
+echo "smoke test passed"
