@@ -1,17 +1,51 @@
-// Fills the controller's hooks with the inventory's handlers.
+// Fills the controller's hooks with the inventory's handlers, and the operations the props call.
 #include "inventory/install.h"
 
+#include "inventory/counted_sets.h"
 #include "inventory/drop.h"
 #include "inventory/slot_press.h"
+#include "shell/ads.h"
 #include "shell/scene_hooks.h"
 
+#if __has_include("props/root_ops.h")
+#include "props/root_ops.h"
+#define RE_INVENTORY_FILLS_PROP_OPS 1
+#endif
+
 namespace inventory {
+
+namespace {
+
+#ifdef RE_INVENTORY_FILLS_PROP_OPS
+void fillPropOps() {
+  using game::ads;
+  auto& ops = props::rootOps();
+  ops.subtakeInv = [](int n) { ads().subtakeInv(n); };
+  ops.crowbarfun = [] { ads().crowbarfun(); };
+  ops.hammerfun = [] { ads().hammerfun(); };
+  ops.mummyfun = [] { ads().mummyfun(); };
+  ops.jarfun = [] { ads().jarfun(); };
+  ops.mugfun = [] { ads().mugfun(); };
+  ops.dollfun = [] { ads().dollfun(); };
+  ops.ganfun = [] { ads().ganfun(); };
+  ops.magnetfun = [] { ads().magnetfun(); };
+  ops.paperfun = [] { ads().paperfun(); };
+  ops.settextFun = [](int item) {
+    if (const auto* set = countedSetOf(item)) refreshBadge(ads(), *set);
+  };
+}
+#endif
+
+}  // namespace
 
 void install() {
   auto& h = game::hooks();
   h.inventrys = [](game::Ads& a) { inventrys(a); };
   h.pannalscontentclicks = [](game::Ads& a, pf::Event& e) { pannalscontentclicks(a, e); };
   h.hitfunscheck = [](game::Ads& a, pf::Event& e) { hitfunscheck(a, e); };
+#ifdef RE_INVENTORY_FILLS_PROP_OPS
+  fillPropOps();
+#endif
 }
 
 }  // namespace inventory

@@ -23,6 +23,12 @@ void inventrys(Ads& a) {
     btn->buttonMode = true;
     btn->on(pf::EventType::Press, &a, &Ads::btncloserfuns);
   }
+  // The dimmer lets presses through, so the bar stays usable while a page is open (and the scene
+  // behind it: the logic does not block navigation there).
+  if (auto* dimmer = a.child("WhiteTween")) {
+    dimmer->mouseEnabled = false;
+    dimmer->mouseChildren = false;
+  }
   // The bar is created together with this first entry: its first frame arms the arrows.
   a.arr_Fun();
 }
