@@ -197,7 +197,10 @@ void paintFish(DrawList& dl, const Look& k) {
 
 void paintGirl(DrawList& dl, const Look& k) {
   groundShadow(dl, 2, 42, 26, 4);
-  plinth(dl, 32, 21);
+  dl.save();
+  dl.translate(0, -3);
+  dl.scale(1.1, 1.1);
+  plinth(dl, 31, 21);
   // Legs and shoes.
   for (int s : {-1, 1}) {
     seg(dl, s * 5, 18, s * 5, 31, kInk, 5.5);
@@ -250,6 +253,7 @@ void paintGirl(DrawList& dl, const Look& k) {
   dl.beginPath();
   dl.arc(0, -16.5, 3.5, 0.3, kPi - 0.3);
   dl.stroke(kInk, 1.5);
+  dl.restore();
 }
 
 void paintTotem(DrawList& dl, const Look& k) {
@@ -378,37 +382,37 @@ void paintMummy(DrawList& dl, const Look& k) {
   groundShadow(dl, 2, 42, 22, 4);
   // A loose bandage end trailing from the side.
   dl.beginPath();
-  dl.moveTo(14, 8);
-  dl.curveTo(26, 14, 22, 28, 31, 34);
+  dl.moveTo(16, 8);
+  dl.curveTo(28, 14, 26, 28, 34, 34);
   tube(dl, dim(k.main, 0.1), 7);
   // The wrapped body, banded.
   dl.save();
   dl.beginPath();
-  dl.roundRect(-18, -42, 36, 82, 17);
+  dl.roundRect(-21, -42, 42, 82, 19);
   dl.fill(volume(k.main, -18, -42, 18, 40));
   dl.clip();
   for (int i = 0; i < 11; ++i) {
     double y = -40 + i * 8;
-    seg(dl, -20, y + (i % 2 ? 4 : -2), 20, y + (i % 2 ? -2 : 4), dim(k.main, 0.3), 1.6);
+    seg(dl, -23, y + (i % 2 ? 4 : -2), 23, y + (i % 2 ? -2 : 4), dim(k.main, 0.3), 1.6);
   }
   dl.restore();
   dl.beginPath();
-  dl.roundRect(-18, -42, 36, 82, 17);
+  dl.roundRect(-21, -42, 42, 82, 19);
   dl.stroke(kInk, kOut);
   // The gap in the wrappings, with glowing eyes.
   dl.beginPath();
-  dl.roundRect(-13, -30, 26, 9, 4.5);
+  dl.roundRect(-15, -30, 30, 10, 5);
   inked(dl, pf::rgb(0x2b1d14), kFine);
   for (int s : {-1, 1}) {
-    dl.fillEllipse(s * 5.5, -25.5, 3.4, 3, k.trim);
-    dl.fillEllipse(s * 5.5, -25.5, 1.3, 1.3, kInk);
+    dl.fillEllipse(s * 6.5, -25, 3.8, 3.3, k.trim);
+    dl.fillEllipse(s * 6.5, -25, 1.5, 1.5, kInk);
   }
   // Arms folded across the chest.
   for (int s : {-1, 1}) {
     dl.beginPath();
-    dl.moveTo(s * 15, -6);
-    dl.lineTo(-s * 9, 4);
-    tube(dl, lit(k.main, 0.2), 8);
+    dl.moveTo(s * 18, -6);
+    dl.lineTo(-s * 10, 5);
+    tube(dl, lit(k.main, 0.2), 9);
   }
   gloss(dl, -8, -28, 4, 8, 0.4);
 }
@@ -443,9 +447,8 @@ void paintLord(DrawList& dl, const Look& k) {
   inked(dl, volume(k.trim, -13, -35, 13, -22), kFine + 0.6);
   dl.fillEllipse(0, -26, 2, 2, pf::rgb(0xc0392b));
   // The cross on top.
-  dl.beginPath();
-  dl.rect(-2.5, -46, 5, 12);
-  dl.rect(-6.5, -42.5, 13, 4.5);
+  shape(dl, {{-2.5, -46}, {2.5, -46}, {2.5, -42.5}, {6.5, -42.5}, {6.5, -38}, {2.5, -38}, {2.5, -34},
+             {-2.5, -34}, {-2.5, -38}, {-6.5, -38}, {-6.5, -42.5}, {-2.5, -42.5}});
   inked(dl, k.trim, kFine);
 }
 
@@ -536,8 +539,13 @@ void paintDevilMask(DrawList& dl, const Look& k) {
         dl.lineTo(s * 10, -27);
         dl.closePath();
         break;
-      case 2:  // ram's curls at the temples
-        dl.circle(s * 29, -24, 12);
+      case 2:  // ram's horns curling down beside the face
+        dl.moveTo(s * 12, -26);
+        dl.curveTo(s * 22, -46, s * 44, -40, s * 43, -22);
+        dl.curveTo(s * 42, -8, s * 28, -6, s * 27, -16);
+        dl.curveTo(s * 27, -22, s * 33, -24, s * 34, -19);
+        dl.curveTo(s * 32, -32, s * 24, -30, s * 20, -20);
+        dl.closePath();
         break;
       default:  // jagged antlers
         dl.moveTo(s * 20, -22);
@@ -552,10 +560,12 @@ void paintDevilMask(DrawList& dl, const Look& k) {
     }
     inked(dl, volume(horn, -40, -47, 40, -18));
     if (k.variant == 2) {
-      dl.beginPath();
-      dl.arc(s * 29, -24, 7.5, s > 0 ? -kPi : 0, s > 0 ? kPi / 2 : 3 * kPi / 2, s < 0);
-      dl.arc(s * 29 + s * 1.5, -24 + 1.5, 3, s > 0 ? kPi / 2 : kPi / 2, s > 0 ? 2 * kPi : -kPi, s < 0);
-      dl.stroke(dim(horn, 0.45), 2);
+      // Ridges across the curl.
+      for (double t : {0.2, 0.4, 0.6}) {
+        double a = -kPi * 0.9 + t * kPi * 1.1;
+        seg(dl, s * (31 + std::cos(a) * 6), -26 + std::sin(a) * 6, s * (31 + std::cos(a) * 13), -26 + std::sin(a) * 13,
+            dim(horn, 0.4), 1.6);
+      }
     }
   }
   // Pointed ears.

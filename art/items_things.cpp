@@ -146,53 +146,64 @@ void paintScroll(DrawList& dl, const Look& k) {
 }
 
 void paintJadeCarving(DrawList& dl, const Look& k) {
-  groundShadow(dl, 2, 42, 32, 5);
-  Color jade = k.main;
-  // A heavy tablet of jade with an arched top on a plinth of the same stone.
+  groundShadow(dl, 2, 42, 34, 5);
+  Color jade = k.main, groove = dim(jade, 0.5);
+  // A squat idol cut from one block of jade: plinth, body, a broad head with coiled ears.
   dl.beginPath();
-  dl.roundRect(-32, 30, 64, 11, 3);
-  inked(dl, volume(dim(jade, 0.3), -32, 30, 32, 41));
+  dl.roundRect(-31, 31, 62, 10, 3);
+  inked(dl, volume(dim(jade, 0.3), -31, 31, 31, 41));
   dl.beginPath();
-  dl.moveTo(-28, 31);
-  dl.lineTo(-28, -14);
-  dl.curveTo(-28, -50, 28, -50, 28, -14);
-  dl.lineTo(28, 31);
+  dl.moveTo(-18, 0);
+  dl.lineTo(18, 0);
+  dl.curveTo(22, 10, 24, 22, 24, 32);
+  dl.lineTo(-24, 32);
+  dl.curveTo(-24, 22, -22, 10, -18, 0);
   dl.closePath();
-  inked(dl, volume(jade, -28, -44, 28, 31));
-  // A carved border groove and a face of spirals.
-  dl.beginPath();
-  dl.moveTo(-21, 26);
-  dl.lineTo(-21, -13);
-  dl.curveTo(-21, -40, 21, -40, 21, -13);
-  dl.lineTo(21, 26);
-  dl.stroke(dim(jade, 0.45), kFine);
+  inked(dl, volume(jade, -24, 0, 24, 32));
   for (int s : {-1, 1}) {
-    double cx = s * 9, cy = -12;
     dl.beginPath();
-    for (int i = 0; i <= 24; ++i) {
-      double a = s * (i * kPi / 6), r = 7.5 - i * 0.28;
-      double x = cx + std::cos(a) * r * s, y = cy + std::sin(a) * r;
-      if (i == 0)
-        dl.moveTo(x, y);
-      else
-        dl.lineTo(x, y);
-    }
-    dl.stroke(dim(jade, 0.5), 2.2);
+    dl.moveTo(s * 19, 6);
+    dl.curveTo(s * 16, 18, s * 8, 22, s * 2, 20);
+    dl.stroke(groove, 2.2);
+    dl.beginPath();
+    dl.circle(s * 29, -20, 8);
+    inked(dl, volume(jade, -37, -28, 37, -12), kFine + 0.6);
+    dl.beginPath();
+    dl.arc(s * 29, -20, 4.5, 0, kPi * 1.6);
+    dl.stroke(groove, 1.8);
   }
   dl.beginPath();
-  dl.moveTo(-3, -6);
-  dl.lineTo(0, 4);
-  dl.lineTo(3, -6);
-  dl.stroke(dim(jade, 0.5), 2.2);
+  dl.roundRect(-26, -44, 52, 46, 14);
+  inked(dl, volume(jade, -26, -44, 26, 2));
+  // The carved face under a patterned band.
+  seg(dl, -22, -33, 22, -33, groove, 2.2);
+  for (int i = -2; i <= 2; ++i) {
+    dl.beginPath();
+    dl.circle(i * 8, -38.5, 2);
+    dl.stroke(groove, 1.6);
+  }
+  for (int s : {-1, 1}) {
+    seg(dl, s * 4, -26, s * 17, -27, groove, 2.2);
+    dl.beginPath();
+    dl.ellipse(s * 10.5, -20, 6, 2.8);
+    dl.fill(dim(jade, 0.55));
+  }
   dl.beginPath();
-  dl.roundRect(-11, 9, 22, 7, 3.5);
-  dl.stroke(dim(jade, 0.5), 2.2);
+  dl.moveTo(-2, -22);
+  dl.lineTo(-4, -13);
+  dl.lineTo(4, -13);
+  dl.lineTo(2, -22);
+  dl.stroke(groove, 2);
+  dl.beginPath();
+  dl.roundRect(-11, -8, 22, 5, 2.5);
+  dl.fill(dim(jade, 0.55));
   // Light veins in the stone, and its polish.
   dl.beginPath();
-  dl.moveTo(-24, 20);
-  dl.curveTo(-14, 16, -8, 26, 4, 22);
+  dl.moveTo(-20, 26);
+  dl.curveTo(-10, 20, -4, 30, 10, 25);
   dl.stroke(fade(k.trim, 0.55), 1.4);
-  gloss(dl, -16, -24, 6, 10, 0.55);
+  gloss(dl, -14, -30, 8, 6, 0.55);
+  gloss(dl, -12, 10, 4, 8, 0.35);
 }
 
 void paintJadeShard(DrawList& dl, const Look& k) {

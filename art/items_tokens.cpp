@@ -76,7 +76,7 @@ void paintCoin(DrawList& dl, const Look& k) {
     dl.fillEllipse(std::cos(a) * (r - 3.5), std::sin(a) * (r - 3.5), 1.1, 1.1, dim(k.main, 0.35));
   }
   // The emblem, struck in relief: a shaded copy under a lighter one.
-  Color deep = dim(k.main, 0.45), raised = lit(k.main, 0.25);
+  Color deep = dim(k.main, 0.5), raised = dim(k.main, 0.12);
   auto emblem = [&](double dx, double dy) {
     dl.beginPath();
     switch (k.variant) {
@@ -119,7 +119,7 @@ void paintCoin(DrawList& dl, const Look& k) {
   dl.fill(deep);
   emblem(0, 0);
   dl.fill(raised);
-  dl.stroke(dim(k.main, 0.5), 1.2);
+  dl.stroke(dim(k.main, 0.55), 1.4);
   if (k.variant == 3) {
     // A square hole through the middle, showing whatever lies under the coin.
     dl.beginPath();

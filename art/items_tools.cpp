@@ -20,29 +20,32 @@ void tilt(DrawList& dl, double rad, double s = 1) {
 void paintHammer(DrawList& dl, const Look& k) {
   groundShadow(dl, 2, 40, 30, 5);
   dl.save();
-  tilt(dl, 0.55, 0.95);
+  dl.translate(2, 4);
+  tilt(dl, 0.5, 0.9);
   // Handle with a leather grip.
   dl.beginPath();
-  dl.roundRect(-5.5, -22, 11, 66, 5);
+  dl.roundRect(-5.5, -24, 11, 70, 5);
   inked(dl, rod(k.trim, -5.5, 0, 5.5, 0));
-  for (double y : {24.0, 30.0, 36.0}) seg(dl, -5, y, 5, y + 3, dim(k.trim, 0.45), 2);
-  // The head: a flat face on the left, a split claw on the right.
+  for (double y : {26.0, 32.0, 38.0}) seg(dl, -5, y, 5, y + 3, dim(k.trim, 0.45), 2);
+  // The head: a round striking face on the left, a claw curving down on the right.
   dl.beginPath();
-  dl.moveTo(-32, -40);
-  dl.lineTo(6, -40);
-  dl.curveTo(18, -40, 28, -36, 36, -26);
-  dl.lineTo(26, -26);
-  dl.curveTo(20, -30, 14, -24, 6, -22);
-  dl.lineTo(-32, -22);
+  dl.moveTo(8, -40);
+  dl.curveTo(22, -40, 32, -32, 36, -18);
+  dl.lineTo(29, -17);
+  dl.curveTo(25, -25, 18, -28, 8, -26);
   dl.closePath();
-  inked(dl, rod(k.main, 0, -40, 0, -22));
+  inked(dl, rod(k.main, 0, -40, 0, -26));
+  seg(dl, 33, -18, 30, -25, kInk, 1.6);
   dl.beginPath();
-  dl.roundRect(-40, -44, 10, 26, 2.5);
-  inked(dl, rod(k.main, 0, -44, 0, -18));
+  dl.roundRect(-28, -42, 38, 18, 3);
+  inked(dl, rod(k.main, 0, -42, 0, -24));
   dl.beginPath();
-  dl.roundRect(-8, -42, 14, 22, 2);
-  inked(dl, rod(dim(k.main, 0.1), 0, -42, 0, -20), kFine + 0.6);
-  gloss(dl, -20, -36, 10, 2.5, 0.7);
+  dl.roundRect(-38, -46, 12, 26, 3);
+  inked(dl, rod(lit(k.main, 0.1), 0, -46, 0, -20));
+  dl.beginPath();
+  dl.roundRect(-8, -43, 14, 20, 2);
+  inked(dl, rod(dim(k.main, 0.15), 0, -43, 0, -23), kFine + 0.6);
+  gloss(dl, -16, -38, 10, 2.2, 0.7);
   dl.restore();
 }
 
@@ -67,19 +70,13 @@ void paintHorseshoeMagnet(DrawList& dl, const Look& k) {
     inked(dl, volume(k.trim, -ro, top, ro, top + 13));
   }
   gloss(dl, -27, 0, 4, 16, 0.6);
-  // Little strokes of pull between the poles.
-  for (int s : {-1, 1}) {
-    dl.beginPath();
-    dl.arc(0, top - 2, ri - 2 + (s > 0 ? 4 : 0), kPi * 1.2, kPi * 1.8);
-    dl.stroke(fade(kInk, 0.55), 1.6);
-  }
 }
 
 void paintBarMagnet(DrawList& dl, const Look& k) {
-  groundShadow(dl, 2, 30, 24, 4);
+  groundShadow(dl, 2, 34, 30, 5);
   dl.save();
-  tilt(dl, -0.5, 0.8);
-  // Two painted halves; the smaller of the two magnets.
+  tilt(dl, -0.5, 0.98);
+  // Two painted halves: a slim bar, lighter than the horseshoe.
   dl.beginPath();
   dl.roundRect(-40, -12, 40, 24, 3);
   dl.fill(rod(k.main, 0, -12, 0, 12));
@@ -104,13 +101,6 @@ void paintBarMagnet(DrawList& dl, const Look& k) {
   dl.curveTo(28, 7, 22, 8, 20, 5);
   dl.stroke(kCream, 2.6);
   gloss(dl, -14, -6, 16, 2.5, 0.6);
-  dl.restore();
-  // A pulled pin hangs on to the blue pole.
-  dl.save();
-  dl.translate(28, -30);
-  dl.rotate(0.9);
-  seg(dl, 0, 0, 0, 20, kInk, 3.6);
-  seg(dl, 0, 0, 0, 20, pf::rgb(0xc4ccd6), 1.6);
   dl.restore();
 }
 
@@ -159,13 +149,13 @@ void paintLadder(DrawList& dl, const Look& k) {
     dl.beginPath();
     dl.moveTo(-half, y);
     dl.lineTo(half, y);
-    tube(dl, rod(k.trim, 0, y - 3, 0, y + 3), 7);
+    tube(dl, rod(k.trim, 0, y - 4, 0, y + 4), 8.5);
   }
   for (int s : {-1, 1}) {
     dl.beginPath();
     dl.moveTo(s * 16, -44);
     dl.lineTo(s * 22, 40);
-    tube(dl, rod(k.main, s * 16 - 4, 0, s * 16 + 4, 0), 9.5);
+    tube(dl, rod(k.main, s * 16 - 5, 0, s * 16 + 5, 0), 11.5);
   }
 }
 
@@ -180,16 +170,16 @@ void paintCrowbar(DrawList& dl, const Look& k) {
   dl.lineTo(28, 1);
   dl.curveTo(46, 1, 49, -20, 35, -23);
   dl.lineTo(29, -21);
-  tube(dl, rod(k.main, 0, -4, 0, 5), 11);
+  tube(dl, rod(k.main, 0, -5, 0, 6), 13);
   // Bare steel at both working ends.
   dl.beginPath();
   dl.moveTo(-50, 7);
   dl.lineTo(-43, 1.5);
-  tube(dl, k.trim, 11);
+  tube(dl, k.trim, 13);
   dl.beginPath();
   dl.moveTo(40, -17);
   dl.curveTo(38, -22, 35, -23, 29, -21);
-  tube(dl, k.trim, 11);
+  tube(dl, k.trim, 13);
   seg(dl, 33, -24, 31, -18, kInk, 1.8);
   gloss(dl, -4, -1.5, 22, 1.6, 0.7);
   dl.restore();
@@ -281,7 +271,7 @@ void paintStick(DrawList& dl, const Look& k) {
   dl.beginPath();
   dl.moveTo(-50, 3);
   dl.curveTo(-20, -2, 10, 3, 50, -2);
-  tube(dl, rod(k.main, 0, -5, 0, 6), 11);
+  tube(dl, rod(k.main, 0, -7, 0, 8), 14);
   // Bark, a knot, the cut ends.
   for (double x : {-32.0, -8.0, 24.0}) seg(dl, x, -1, x + 7, 0, dim(k.main, 0.4), 1.4);
   dl.beginPath();
