@@ -53,8 +53,3 @@ endif()
 add_executable(items-sheet app/items_sheet.cpp)
 target_link_libraries(items-sheet PRIVATE re_game re_cairo)
 set_target_properties(items-sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-
-# The contact sheet of the item pictures (build/items-sheet OUT.png), for checking how they read.
-add_executable(items-sheet app/items_sheet.cpp)
-target_link_libraries(items-sheet PRIVATE re_game re_cairo)
-set_target_properties(items-sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
