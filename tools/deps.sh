@@ -8,7 +8,7 @@ pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-de
 case "$what" in
   build) ;;
   desktop|all) pkgs+=(libsdl2-dev xvfb xauth x11-utils) ;;&
-  web|all) pkgs+=(emscripten nodejs npm chromium) ;;
+  web|all) pkgs+=(emscripten nodejs npm chromium fonttools) ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do

@@ -17,14 +17,34 @@
     return;
   }
 
-  // The same DejaVu Sans the desktop embeds, regular and bold, under one family name.
+  // The same DejaVu Sans the desktop embeds, regular and bold, under one family name. The core
+  // subsets load before the first frame; the full faces cover every other character and load only
+  // when a text needs one (the frame is drawn again then).
+  var CORE = '@RE_FONT_CORE@';
+  function complement(ranges) {
+    var out = [], next = 0;
+    ranges.split(',').map(function(r) {
+      var p = r.replace('U+', '').split('-');
+      return [parseInt(p[0], 16), parseInt(p[1] || p[0], 16)];
+    }).sort(function(a, b) { return a[0] - b[0]; }).forEach(function(r) {
+      if (r[0] > next) out.push('U+' + next.toString(16) + '-' + (r[0] - 1).toString(16));
+      next = Math.max(next, r[1] + 1);
+    });
+    out.push('U+' + next.toString(16) + '-10ffff');
+    return out.join(',');
+  }
   function loadFonts() {
     if (typeof FontFace !== 'function' || !document.fonts) return Promise.resolve(false);
-    var faces = [
-      new FontFace('RoomEscape Sans', 'url(fonts/DejaVuSans.ttf)', {weight: 'normal'}),
-      new FontFace('RoomEscape Sans', 'url(fonts/DejaVuSans-Bold.ttf)', {weight: 'bold'}),
-    ];
-    return Promise.all(faces.map(function(f) {
+    var rest = complement(CORE);
+    var core = [];
+    [['DejaVuSans', 'normal'], ['DejaVuSans-Bold', 'bold']].forEach(function(f) {
+      document.fonts.add(new FontFace('RoomEscape Sans', 'url(fonts/' + f[0] + '.ttf)', {weight: f[1], unicodeRange: rest}));
+      core.push(new FontFace('RoomEscape Sans', 'url(fonts/' + f[0] + '-core.ttf)', {weight: f[1], unicodeRange: CORE}));
+    });
+    document.fonts.addEventListener('loadingdone', function() {
+      if (window.Module && Module.calledRun && typeof _re_redraw === 'function') _re_redraw();
+    });
+    return Promise.all(core.map(function(f) {
       return f.load().then(function(loaded) { document.fonts.add(loaded); });
     })).then(function() { return true; });
   }

@@ -37,22 +37,31 @@ set_target_properties(roomescape PROPERTIES
 # The page and what it loads, copied on every build.
 set(RE_WEB_PAGE
   ${CMAKE_SOURCE_DIR}/backends/web/index.html
-  ${CMAKE_SOURCE_DIR}/backends/web/page.js
   ${CMAKE_SOURCE_DIR}/backends/web/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/backends/web/icon-192.png
   ${CMAKE_SOURCE_DIR}/backends/web/icon-512.png)
+# The fonts: the full DejaVu Sans faces, which the page loads only for a character outside the core
+# ranges, and a core subset of each (Latin, punctuation, a few symbols) that it loads before the first
+# frame. Without pyftsubset (Debian package fonttools) the core files are the full faces.
 set(RE_FONT_DIR /usr/share/fonts/truetype/dejavu)
-set(RE_WEB_OUT)
-foreach(f ${RE_WEB_PAGE})
-  get_filename_component(n ${f} NAME)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${n} COMMAND ${CMAKE_COMMAND} -E copy ${f} ${CMAKE_BINARY_DIR}/${n}
-                     DEPENDS ${f} VERBATIM)
-  list(APPEND RE_WEB_OUT ${CMAKE_BINARY_DIR}/${n})
-endforeach()
-foreach(n DejaVuSans.ttf DejaVuSans-Bold.ttf)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${n}
-                     COMMAND ${CMAKE_COMMAND} -E copy ${RE_FONT_DIR}/${n} ${CMAKE_BINARY_DIR}/fonts/${n}
-                     DEPENDS ${RE_FONT_DIR}/${n} VERBATIM)
-  list(APPEND RE_WEB_OUT ${CMAKE_BINARY_DIR}/fonts/${n})
+set(RE_FONT_CORE "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2199,U+2212,U+2605-2606,U+2713-2718")
+configure_file(${CMAKE_SOURCE_DIR}/backends/web/page.js ${CMAKE_BINARY_DIR}/page.js @ONLY)
+find_program(RE_PYFTSUBSET pyftsubset)
+foreach(face DejaVuSans DejaVuSans-Bold)
+  set(full ${RE_FONT_DIR}/${face}.ttf)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${face}.ttf
+                     COMMAND ${CMAKE_COMMAND} -E copy ${full} ${CMAKE_BINARY_DIR}/fonts/${face}.ttf
+                     DEPENDS ${full} VERBATIM)
+  if(RE_PYFTSUBSET)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf
+                       COMMAND ${RE_PYFTSUBSET} ${full} --unicodes=${RE_FONT_CORE} --layout-features=kern,liga
+                               --no-hinting --output-file=${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf
+                       DEPENDS ${full} VERBATIM)
+  else()
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf
+                       COMMAND ${CMAKE_COMMAND} -E copy ${full} ${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf
+                       DEPENDS ${full} VERBATIM)
+  endif()
+  list(APPEND RE_WEB_OUT ${CMAKE_BINARY_DIR}/fonts/${face}.ttf ${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf)
 endforeach()
 add_custom_target(roomescape_page ALL DEPENDS ${RE_WEB_OUT})

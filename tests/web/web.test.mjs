@@ -23,10 +23,11 @@ async function open(options = {}, init = null) {
   const context = await env.browser.newContext({viewport: {width: 960, height: 540}, ...options});
   if (init) await context.addInitScript(init);
   const page = await context.newPage();
-  const errors = [];
+  const errors = [], fetched = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
   await page.goto(env.url);
-  return {context, page, errors};
+  return {context, page, errors, fetched};
 }
 
 // Splash, menu and instructions, by taps on the controls the player sees.
@@ -48,11 +49,14 @@ async function setVisibility(page, state) {
   }, state);
 }
 
-test('a desktop browser plays from the splash into main, walks Right, and follows the network', async () => {
-  const {context, page, errors} = await open();
+test('a desktop browser plays from the splash into main and walks Right', async () => {
+  const {context, page, errors, fetched} = await open();
   try {
     await playToMain(page, false);
     assert.equal((await page.evaluate(() => window.roomescape.host())).processorFamily, 'x86_64');
+    // The game's texts come from the small core faces; the full ones stay on the server.
+    assert.deepEqual(fetched.filter((f) => f.includes('/fonts/')).sort(),
+        ['/fonts/DejaVuSans-Bold-core.ttf', '/fonts/DejaVuSans-core.ttf']);
     const main = await sample(page);
     assert.ok(variety(main) > 0.2, `main looks blank (variety ${variety(main)})`);
     await page.screenshot({path: join(outDir, 'main.png')});
@@ -67,7 +71,16 @@ test('a desktop browser plays from the splash into main, walks Right, and follow
     // The one stored switch, as the game wrote it at start-up.
     const stored = await page.evaluate(() => window.localStorage.getItem('adFreeVux'));
     assert.equal(JSON.parse(stored).adFree, 'false');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
 
+test('the browser going offline and online reaches the game, and its quit button closes the game', async () => {
+  const {context, page, errors} = await open();
+  try {
+    await playToMain(page, false);
     // Offline during play: the guard halts the game at once and shows its pop-up 2000 ms later;
     // back online the pop-up goes.
     await context.setOffline(true);
