@@ -30,7 +30,8 @@
 //           strongbox on the floor (mv30, "f38"); a grandfather clock at right (mv31, "f39").
 //
 // Every hotspot is at least 100 x 100 and keeps clear of the HUD: the bar (x < 100), the arrows
-// (x 104..168 and 888..952, y 226..314), the top-right cluster (y < 64) and the banner strip (y > 490).
+// (x 104..168 and 888..952, y 226..314), the top-right cluster (y < 64), the banner strip (y > 490)
+// and, in "main", the Rate and No-ads buttons at the bottom corners.
 // A close-up shows its prop big (420 x 340, origin at its top-left) in the middle of the canvas; its
 // loose pickup, if any, lies at its right.
 #pragma once
@@ -74,7 +75,7 @@ struct HotspotPlace {
 
 inline constexpr HotspotPlace kHotspotPlaces[] = {
     // "main"
-    {.n = 1, .box = {190, 330, 150, 125}},   // nailed crate on the floor
+    {.n = 1, .box = {195, 325, 150, 115}},   // nailed crate on the floor
     {.n = 2, .box = {420, 195, 120, 105}},   // lacquered box on the desk
     {.n = 3, .box = {650, 125, 130, 105}},   // casket on the wall shelf
     // "f1"

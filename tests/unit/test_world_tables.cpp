@@ -120,6 +120,7 @@ TEST(WorldTables, HotspotsAndPickupsAreFingertipSizedOnTheCanvasAndClearOfTheHud
       EXPECT_EQ(canvas.intersection(b).h, b.h);
       for (const auto& hud : kHud) EXPECT_FALSE(b.intersects(hud)) << hud.x << "," << hud.y;
       if (world::isCloseUp(scene)) EXPECT_FALSE(b.intersects(layout::kDownBtn));
+      if (scene == "main") EXPECT_FALSE(b.intersects(layout::kRateBtn) || b.intersects(layout::kBlockAds));
       for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(b.intersects(boxes[j])) << "overlaps " << j;
     }
   }
