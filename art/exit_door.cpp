@@ -48,26 +48,6 @@ void leafFace(DrawList& dl, Rect leaf, double kx, double ky, double kh, double l
   dl.restore();
 }
 
-// The key's bow seen from the front, standing out of the keyhole, turned by `turn` (0..1 = 90 deg).
-void keyBow(DrawList& dl, double kx, double ky, double kh, double turn) {
-  double hy = ky - kh * 0.06;
-  dl.save();
-  dl.translate(kx, hy);
-  dl.rotate(turn * kPi / 2);
-  double r = kh * 0.32;
-  pf::Paint brass = pf::Paint::linear(-r, -r, r, r, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}});
-  dl.beginPath();
-  dl.rect(-kh * 0.05, -kh * 0.4, kh * 0.1, kh * 0.4);
-  dl.fill(brass);
-  dl.stroke(kInk, kLineThin);
-  dl.beginPath();
-  dl.circle(0, -kh * 0.4 - r, r);
-  dl.circle(0, -kh * 0.4 - r, r * 0.45);
-  dl.fill(brass, true);
-  dl.stroke(kInk, kLineThin);
-  dl.restore();
-}
-
 void daylightOpening(DrawList& dl, Rect o, double light) {
   dl.fillRect(o.x, o.y, o.w, o.h,
               pf::Paint::linear(0, o.y, 0, o.bottom(),
@@ -126,7 +106,7 @@ void exitDoor(const pf::Node& n, DrawList& dl) {
     dl.scale(squeeze, 1);
     dl.translate(-o.x, 0);
     leafFace(dl, o, kx, ky, kh, lever);
-    if (insert > 0 && swing < 0.5) keyBow(dl, kx, ky, kh, turn);
+    if (insert > 0 && swing < 0.5) keyInLock(dl, kx, ky, kh, turn);
     // The leaf darkens as it turns away from the room's light.
     if (swing > 0) dl.fillRect(o.x, o.y, o.w, o.h, withAlpha(kShadow, 0.5 * swing));
     dl.restore();
@@ -157,7 +137,18 @@ void exitDoor(const pf::Node& n, DrawList& dl) {
   }
   if (bloom > 0) {
     Rect all = canvasIn(n);
-    dl.fillRect(all.x, all.y, all.w, all.h, withAlpha(kDaylight, 0.5 * bloom));
+    dl.fillRect(all.x, all.y, all.w, all.h, withAlpha(kDaylight, 0.38 * bloom));
+    // Rays fanning out of the doorway.
+    double ox = o.x + o.w / 2, oy = o.y + o.h * 0.4;
+    for (int i = 0; i < 9; ++i) {
+      double a = -kPi * 0.95 + i * kPi * 0.95 / 8 + 0.04 * kPi;
+      double a0 = a - 0.05, a1 = a + 0.05, len = 900;
+      dl.beginPath();
+      dl.polygon({{ox, oy}, {ox + len * std::cos(a0), oy + len * std::sin(a0) * 0.7},
+                  {ox + len * std::cos(a1), oy + len * std::sin(a1) * 0.7}});
+      dl.fill(pf::Paint::radial(ox, oy, len * 0.8, {{0, withAlpha(kDaylight, 0.35 * bloom)}, {1, withAlpha(kDaylight, 0)}}));
+    }
+    daylightOpening(dl, o, 1);
   }
 }
 

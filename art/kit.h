@@ -86,6 +86,8 @@ void chevron(DrawList& dl, double cx, double cy, double s, double angle, pf::Col
 void key(DrawList& dl, double x, double y, double len, double angle);
 // A keyhole escutcheon centred on (cx, cy), `h` tall.
 void keyhole(DrawList& dl, double cx, double cy, double h, double glow = 0);
+// A key standing in that keyhole, seen from the front, turned by `turn` (0..1 = a quarter turn).
+void keyInLock(DrawList& dl, double cx, double cy, double h, double turn);
 // The study's back wall for a box: wallpaper above, panelling below, a skirting, a floor strip,
 // a lamp glow up-left, vignette. `lamp` scales the light (0 = dark room, 1 = lamp on).
 void studyWall(DrawList& dl, Rect r, double lamp = 1);

@@ -220,9 +220,9 @@ void roundButtonBase(DrawList& dl, Rect r, double& cx, double& cy, double& rad, 
 
 void labelButton(DrawList& dl, Rect r, const std::string& label, Icon icon, ButtonTone tone, double size) {
   Rect face = buttonBase(dl, r, tone);
-  double iconSize = icon == Icon::None ? 0 : std::min(face.h * 0.5, 34.0);
-  double gap = icon == Icon::None ? 0 : iconSize * 0.35;
-  double room = face.w - 28 - iconSize - gap;
+  double iconSize = icon == Icon::None ? 0 : std::min(face.h * 0.46, 32.0);
+  double gap = icon == Icon::None ? 0 : iconSize * 0.3;
+  double room = face.w - 22 - iconSize - gap;
   double ts = fitTextSize(label, size, true, room);
   double tw = textWidth(label, ts, true);
   double total = iconSize + gap + tw;

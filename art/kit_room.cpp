@@ -64,6 +64,31 @@ void keyhole(DrawList& dl, double cx, double cy, double h, double glow) {
     dl.fill(kShadow);
 }
 
+void keyInLock(DrawList& dl, double cx, double cy, double h, double turn) {
+  double hy = cy - h * 0.06;  // the round of the keyhole, as keyhole() draws it
+  dl.save();
+  dl.translate(cx, hy);
+  dl.rotate(turn * kPi / 2);
+  double r = h * 0.2, stem = h * 0.3;
+  pf::Paint brass = pf::Paint::linear(-r, -h, r, 0, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}});
+  dl.beginPath();
+  dl.circle(0, 0, h * 0.09);
+  dl.fill(withAlpha(kShadow, 0.6));
+  dl.beginPath();
+  dl.rect(-h * 0.04, -stem, h * 0.08, stem);
+  dl.fill(brass);
+  dl.stroke(kInk, kLineThin);
+  dl.beginPath();
+  dl.circle(0, -stem - r * 0.9, r);
+  dl.circle(0, -stem - r * 0.9, r * 0.45);
+  dl.fill(brass, true);
+  dl.stroke(kInk, kLineThin);
+  dl.beginPath();
+  dl.arc(0, -stem - r * 0.9, r * 0.75, kPi * 1.1, kPi * 1.5);
+  dl.stroke(withAlpha(kGoldHi, 0.8), kLineThin);
+  dl.restore();
+}
+
 void tableLamp(DrawList& dl, double x, double y, double s, double light) {
   lampGlow(dl, x, y - 95 * s, 230 * s, 0.55 * light);
   // Base and stem.

@@ -52,7 +52,7 @@ void offlinePopUp(const pf::Node& n, DrawList& dl) {
   Rect in = panelCard(dl, card, 14);
   double cx = in.x + in.w / 2;
   // No-signal sign: three arcs and a dot, crossed out in red.
-  double wy = in.y + 70;
+  double wy = in.y + 40;
   for (int i = 1; i <= 3; ++i) {
     dl.beginPath();
     dl.arc(cx, wy + 18, 12.0 * i, kPi * 1.25, kPi * 1.75);
@@ -65,9 +65,9 @@ void offlinePopUp(const pf::Node& n, DrawList& dl) {
   dl.moveTo(cx - 30, wy - 24);
   dl.lineTo(cx + 30, wy + 28);
   dl.stroke(kAlert, 6);
-  cardTitle(dl, "No connection", cx, in.y + 134, 36, kAlert);
-  paragraph(dl, "This game needs the internet while you play. Connect, or quit for now.", cx, in.y + 192,
-            in.w - 60, {22, kInk, pf::Align::Center, pf::VAlign::Middle, false}, 29);
+  cardTitle(dl, "No connection", cx, in.y + 108, 36, kAlert);
+  paragraph(dl, "Connect to the internet to keep playing.", cx, in.y + 166, in.w - 80,
+            {23, kInk, pf::Align::Center, pf::VAlign::Middle, false}, 30);
 }
 
 void adBreakClip(const pf::Node& n, DrawList& dl) {

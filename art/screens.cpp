@@ -107,28 +107,38 @@ void howToIcon(DrawList& dl, int which, double cx, double cy) {
       dl.stroke(c, 6);
       break;
     case 2: {
-      // A fingertip tapping: a rounded finger and a ring of "tap".
+      // A tap: ripples round a point, and the fingertip coming down on it from below.
       dl.beginPath();
-      dl.arc(cx - 6, cy - 8, 12, 3.6, 5.8);
-      dl.stroke(withAlpha(kGold, 0.9), 3);
+      dl.arc(cx - 5, cy - 10, 9, 0, 6.2832);
+      dl.stroke(withAlpha(kGold, 0.9), 2.5);
       dl.beginPath();
-      dl.roundRect(cx - 5, cy - 8, 12, 28, 6);
+      dl.arc(cx - 5, cy - 10, 16, 3.5, 5.9);
+      dl.stroke(withAlpha(kGold, 0.6), 2.5);
+      dl.beginPath();
+      dl.moveTo(cx - 11, cy + 24);
+      dl.lineTo(cx - 11, cy - 8);
+      dl.arc(cx - 5, cy - 8, 6, 3.1416, 6.2832);
+      dl.lineTo(cx + 1, cy + 2);
+      dl.lineTo(cx + 12, cy + 4);
+      dl.lineTo(cx + 12, cy + 24);
+      dl.closePath();
       dl.fill(c);
-      dl.beginPath();
-      dl.roundRect(cx + 5, cy + 2, 10, 18, 5);
-      dl.fill(c);
+      dl.stroke(kInk, 1.5);
       break;
     }
     case 3:
-      key(dl, cx - 18, cy - 8, 26, 0.5);
+      // An item carried along a curved path onto its target.
+      key(dl, cx - 20, cy - 12, 24, 0.2);
       dl.beginPath();
-      dl.roundRect(cx + 2, cy + 4, 20, 16, 3);
-      dl.fill(kWoodHi);
-      dl.stroke(kInk, 1.5);
+      dl.moveTo(cx - 10, cy + 2);
+      dl.curveTo(cx - 8, cy + 18, cx + 4, cy + 18, cx + 10, cy + 10);
+      dl.stroke(c, 2.5);
       dl.beginPath();
-      dl.moveTo(cx - 8, cy + 14);
-      dl.curveTo(cx - 10, cy + 20, cx - 4, cy + 22, cx - 2, cy + 18);
-      dl.stroke(kGold, 2.5);
+      dl.polygon({{cx + 15, cy + 4}, {cx + 13, cy + 15}, {cx + 4, cy + 9}});
+      dl.fill(c);
+      dl.beginPath();
+      dl.circle(cx + 14, cy - 8, 8);
+      dl.stroke(withAlpha(kGold, 0.9), 2.5);
       break;
     case 4:
       dl.beginPath();
@@ -148,7 +158,16 @@ void howToIcon(DrawList& dl, int which, double cx, double cy) {
 
 void instructionScreen(DrawList& dl, Rect r) {
   studyWall(dl, r, 0.75);
-  bookshelf(dl, {700, 40, 210, 230}, 11);
+  // The key hangs on a brass hook on the wall: the goal of the game.
+  lampGlow(dl, 805, 170, 150, 0.45);
+  rivet(dl, 805, 66, 6);
+  dl.beginPath();
+  dl.moveTo(805, 70);
+  dl.lineTo(790, 118);
+  dl.moveTo(805, 70);
+  dl.lineTo(820, 118);
+  dl.stroke(pf::rgb(0x8a2a22), 4);
+  key(dl, 805, 140, 130, 1.5708);
   Rect card{36, 24, 632, 412};
   Rect in = panelCard(dl, card, 16);
   pf::TextStyle head = titleStyle(38);
@@ -165,27 +184,29 @@ void instructionScreen(DrawList& dl, Rect r) {
       "Drag an item from the bar onto its place",
       "Tap some items in the bar to examine them",
   };
-  double y = in.y + 108;
+  double y = in.y + 104;
   for (int i = 0; i < 5; ++i) {
-    howToIcon(dl, i, in.x + 52, y);
+    howToIcon(dl, i, in.x + 48, y);
     double size = fitTextSize(lines[i], 23, false, in.w - 110);
-    dl.text(lines[i], in.x + 96, y, bodyStyle(size));
-    y += 62;
+    dl.text(lines[i], in.x + 92, y, bodyStyle(size));
+    y += 60;
   }
   // To the right: the goal, over the Next button.
-  Rect note{700, 282, 210, 48};
+  Rect note{700, 286, 210, 48};
   pf::TextStyle goal = titleStyle(22);
   shadowText(dl, "Find the key.", note.x + note.w / 2, note.y + 4, goal);
   shadowText(dl, "Open the door!", note.x + note.w / 2, note.y + 32, goal);
-  key(dl, 752, 250, 90, -0.25);
 }
 
 void endScreen(DrawList& dl, Rect r) {
   studyWall(dl, r, 1);
   farDoor(dl, {740, 96, 170, 388}, 1);
   bookshelf(dl, {40, 96, 190, 300}, 5);
-  // Light from the open door washes the room.
-  lampGlow(dl, 820, 330, 520, 0.35, kDaylight);
+  // Light from the open door falls across the floor and warms the room.
+  dl.beginPath();
+  dl.polygon({{752, 484}, {896, 484}, {700, 540}, {420, 540}});
+  dl.fill(pf::Paint::linear(896, 484, 520, 540, {{0, withAlpha(kDaylight, 0.55)}, {1, withAlpha(kDaylight, 0.05)}}));
+  lampGlow(dl, 825, 300, 420, 0.22, kDaylight);
   pf::TextStyle big = titleStyle(58);
   big.color = kGoldHi;
   shadowText(dl, "You escaped!", r.x + r.w / 2, 110, big, 3, 0.7);

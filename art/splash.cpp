@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kLast = 274;
-constexpr double kHoleX = 480, kHoleY = 352, kHoleH = 150;
+constexpr double kHoleX = 480, kHoleY = 382, kHoleH = 190;
 
 // The title plate, as on the menu (same place, same look), dropping in from above.
 void plate(DrawList& dl, double drop) {
@@ -35,15 +35,15 @@ void plate(DrawList& dl, double drop) {
   dl.restore();
 }
 
-// The key seen from the side, tip in the hole; `turn` 0..1 rolls it a quarter turn about its shaft.
+// The key coming into the lock from in front (large and faint, settling to its size), then turning.
 void turningKey(DrawList& dl, double slide, double turn) {
-  double len = 170;
-  double tipX = kHoleX + 8 + (1 - slide) * 320;
+  if (slide <= 0) return;
   dl.save();
-  dl.translate(tipX + len, kHoleY - kHoleH * 0.06);
-  dl.scale(1, std::max(0.12, std::cos(turn * kPi / 2)));
-  dl.rotate(kPi);  // the bow to the right, the bit pointing into the hole
-  key(dl, 0, 0, len, 0);
+  dl.alpha(clamp01(slide * 1.5));
+  double s = 1 + 0.9 * (1 - slide);
+  dl.translate(kHoleX + 140 * (1 - slide), kHoleY - 70 * (1 - slide));
+  dl.scale(s, s);
+  keyInLock(dl, 0, 0, kHoleH, turn);
   dl.restore();
 }
 
@@ -81,7 +81,7 @@ void splash(const pf::Node& n, DrawList& dl) {
   lampGlow(dl, kHoleX, kHoleY, 240 + 120 * glow, 0.15 + 0.5 * glow, glow > 0 ? kDaylight : kLamp);
   keyhole(dl, kHoleX, kHoleY, kHoleH, glow);
   if (f >= 100) turningKey(dl, slide, turn);
-  sparkle(dl, kHoleX, kHoleY - 10, 120, click);
+  sparkle(dl, kHoleX, kHoleY - kHoleH * 0.06, 150, click);
   if (f >= 36) plate(dl, drop);
   if (sub > 0) {
     pf::TextStyle st = titleStyle(24);
@@ -93,7 +93,7 @@ void splash(const pf::Node& n, DrawList& dl) {
   if (loading > 0) {
     pf::TextStyle st = titleStyle(22);
     st.color = withAlpha(kCream, 0.75 * loading);
-    dl.text("Loading...", 480, 488, st);
+    dl.text("Loading...", 480, 508, st);
   }
   if (toMenu > 0) {
     dl.save();
