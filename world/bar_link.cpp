@@ -5,7 +5,9 @@
 
 namespace world {
 
-void giveToBar(game::Ads& a, int item) { a.subtakeInv(item); }
+void giveToBar(game::Ads& a, int item) {
+  a.subtakeInv(item);
+}
 
 void refreshBadge(game::Ads& a, int item) {
   using game::Ads;
@@ -13,9 +15,8 @@ void refreshBadge(game::Ads& a, int item) {
     int item;
     void (Ads::*fn)();
   };
-  static constexpr Badge kBadges[] = {{36, &Ads::LordtextFun},  {37, &Ads::LiontextFun},
-                                      {38, &Ads::KnifetextFun}, {39, &Ads::BiscuttextFun},
-                                      {40, &Ads::KombutextFun}, {41, &Ads::SticktextFun}};
+  static constexpr Badge kBadges[] = {{36, &Ads::LordtextFun},   {37, &Ads::LiontextFun},  {38, &Ads::KnifetextFun},
+                                      {39, &Ads::BiscuttextFun}, {40, &Ads::KombutextFun}, {41, &Ads::SticktextFun}};
   for (const auto& b : kBadges)
     if (b.item == item) (a.*b.fn)();
 }

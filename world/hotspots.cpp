@@ -62,7 +62,9 @@ const Names& names() {
 }
 }  // namespace
 
-std::span<const HotspotRow> hotspots() { return kHotspots; }
+std::span<const HotspotRow> hotspots() {
+  return kHotspots;
+}
 
 const HotspotRow* hotspotRow(int n) {
   for (const auto& h : kHotspots)
@@ -76,7 +78,11 @@ bool armedOnEntry(const HotspotRow& h, const game::MyVarStore& v) {
   return true;
 }
 
-const char* hotspotName(int n) { return n >= 1 && n <= 31 ? names().name[n].c_str() : ""; }
-const char* hotspotHandlerName(int n) { return n >= 1 && n <= 31 ? names().handler[n].c_str() : ""; }
+const char* hotspotName(int n) {
+  return n >= 1 && n <= 31 ? names().name[n].c_str() : "";
+}
+const char* hotspotHandlerName(int n) {
+  return n >= 1 && n <= 31 ? names().handler[n].c_str() : "";
+}
 
 }  // namespace world

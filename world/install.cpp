@@ -82,8 +82,7 @@ void addContent() {
   }
   for (const auto& prop : closeUpProps()) {
     ensureKind(prop.kind);
-    game::addScenePlacement(std::string(prop.scene), clipAt(std::string(prop.instance), prop.kind, prop.place),
-                            kProps);
+    game::addScenePlacement(std::string(prop.scene), clipAt(std::string(prop.instance), prop.kind, prop.place), kProps);
   }
   for (const auto& row : loosePickups()) {
     const LoosePlace* at = loosePlace(row.scene, row.name);

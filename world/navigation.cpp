@@ -29,9 +29,15 @@ void follow(game::Ads& a, std::string_view SceneRow::*exit) {
 }
 }  // namespace
 
-void Right_btnFun(game::Ads& a, pf::Event&) { follow(a, &SceneRow::right); }
-void Left_btnFun(game::Ads& a, pf::Event&) { follow(a, &SceneRow::left); }
-void Down_btnFun(game::Ads& a, pf::Event&) { follow(a, &SceneRow::down); }
+void Right_btnFun(game::Ads& a, pf::Event&) {
+  follow(a, &SceneRow::right);
+}
+void Left_btnFun(game::Ads& a, pf::Event&) {
+  follow(a, &SceneRow::left);
+}
+void Down_btnFun(game::Ads& a, pf::Event&) {
+  follow(a, &SceneRow::down);
+}
 
 void armHotspot(game::Ads& a, pf::Node& hotspot, int n) {
   hotspot.buttonMode = true;

@@ -40,7 +40,9 @@ constexpr SetRow kSets[] = {
     {.item = 40, .count = &V::KombuCount}, {.item = 41, .count = &V::StickCount},
 };
 
-pf::EventType eventOf(PickInput in) { return in == Tap ? pf::EventType::Tap : pf::EventType::Press; }
+pf::EventType eventOf(PickInput in) {
+  return in == Tap ? pf::EventType::Tap : pf::EventType::Press;
+}
 
 std::map<std::string, PickupHandler, std::less<>>& handlers() {
   static std::map<std::string, PickupHandler, std::less<>> m;
@@ -48,8 +50,12 @@ std::map<std::string, PickupHandler, std::less<>>& handlers() {
 }
 }  // namespace
 
-std::span<const LooseRow> loosePickups() { return kLoose; }
-std::span<const SetRow> countedSets() { return kSets; }
+std::span<const LooseRow> loosePickups() {
+  return kLoose;
+}
+std::span<const SetRow> countedSets() {
+  return kSets;
+}
 
 const SetRow* countedSet(int item) {
   for (const auto& s : kSets)
@@ -107,7 +113,9 @@ void takePiece(game::Ads& a, pf::Node& node, const LooseRow& row) {
   }
 }
 
-void setPickupHandler(std::string_view handler, PickupHandler fn) { handlers()[std::string(handler)] = std::move(fn); }
+void setPickupHandler(std::string_view handler, PickupHandler fn) {
+  handlers()[std::string(handler)] = std::move(fn);
+}
 
 const PickupHandler& pickupHandler(std::string_view handler) {
   auto& m = handlers();

@@ -19,11 +19,11 @@ enum class PickInput { Tap, Press };
 
 struct LooseRow {
   std::string_view scene;
-  std::string_view name;     // the instance name of the object in the scene
-  int item;                  // the item handed over: the item itself, or the set's stack (36..41)
+  std::string_view name;                    // the instance name of the object in the scene
+  int item;                                 // the item handed over: the item itself, or the set's stack (36..41)
   bool game::MyVarStore::*taken = nullptr;  // one-off items: the taken flag
   int game::MyVarStore::*piece = nullptr;   // set pieces: the piece flag (1 = picked up)
-  const char* handler;       // the handler's name (devil4Fun, stickCountFun, ...)
+  const char* handler;                      // the handler's name (devil4Fun, stickCountFun, ...)
   PickInput input;
 };
 

@@ -9,7 +9,11 @@ namespace world {
 
 namespace {
 constexpr PropRow kProps[] = {
-    {.scene = "f9", .instance = "door", .kind = "BiscuitTrayProp", .farKind = "BiscuitTrayProp.far", .place = kTrayProp},
+    {.scene = "f9",
+     .instance = "door",
+     .kind = "BiscuitTrayProp",
+     .farKind = "BiscuitTrayProp.far",
+     .place = kTrayProp},
     {.scene = "f9", .instance = "ss", .kind = "MualRevealProp", .farKind = "", .place = kMualProp},
     {.scene = "f10", .instance = "door", .kind = "Devil2Box", .farKind = "Devil2Box.far"},
     {.scene = "f11", .instance = "door", .kind = "Coin1RevealProp", .farKind = "Coin1RevealProp.far"},
@@ -59,7 +63,9 @@ std::vector<FarTwin> buildFarTwins() {
 }
 }  // namespace
 
-std::span<const PropRow> closeUpProps() { return kProps; }
+std::span<const PropRow> closeUpProps() {
+  return kProps;
+}
 
 const PropRow* farTwinOf(std::string_view closeUp) {
   for (const auto& p : kProps)

@@ -28,7 +28,7 @@ struct FarTwin {
   std::string_view wide;     // the wide view
   std::string_view closeUp;  // the close-up whose prop it mirrors
   std::string_view kind;
-  std::string instance;      // "far_<close-up>"
+  std::string instance;  // "far_<close-up>"
   PropPlace place;
 };
 // Every far twin, in hotspot order.

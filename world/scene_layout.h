@@ -69,19 +69,19 @@ constexpr Rect kCloseLoose{720, 330, 100, 100};
 
 // ---- Wide views: hotspot boxes (scene coordinates) ------------------------------------------
 struct HotspotPlace {
-  int n;             // mv<n>
-  Rect box;          // the hotspot's box; the far twin is drawn in it (farIn(box))
+  int n;     // mv<n>
+  Rect box;  // the hotspot's box; the far twin is drawn in it (farIn(box))
 };
 
 inline constexpr HotspotPlace kHotspotPlaces[] = {
     // "main"
-    {.n = 1, .box = {195, 325, 150, 115}},   // nailed crate on the floor
-    {.n = 2, .box = {420, 195, 120, 105}},   // lacquered box on the desk
-    {.n = 3, .box = {650, 125, 130, 105}},   // casket on the wall shelf
+    {.n = 1, .box = {195, 325, 150, 115}},  // nailed crate on the floor
+    {.n = 2, .box = {420, 195, 120, 105}},  // lacquered box on the desk
+    {.n = 3, .box = {650, 125, 130, 105}},  // casket on the wall shelf
     // "f1"
-    {.n = 4, .box = {200, 95, 160, 130}},    // the painting (gem panel)
-    {.n = 5, .box = {430, 150, 150, 125}},   // tall cabinet, shape slots
-    {.n = 6, .box = {660, 330, 160, 120}},   // low chest, knife slots
+    {.n = 4, .box = {200, 95, 160, 130}},   // the painting (gem panel)
+    {.n = 5, .box = {430, 150, 150, 125}},  // tall cabinet, shape slots
+    {.n = 6, .box = {660, 330, 160, 120}},  // low chest, knife slots
     // "f2"
     {.n = 7, .box = {200, 105, 130, 105}},   // box on the upper shelf
     {.n = 8, .box = {200, 290, 130, 105}},   // box on the lower shelf
@@ -124,10 +124,10 @@ struct LoosePlace {
 };
 
 inline constexpr LoosePlace kLoosePlaces[] = {
-    {.scene = "main", .name = "devil4", .box = {565, 385, 80, 80}},    // floor in front of the desk
-    {.scene = "f3", .name = "lader", .box = {195, 250, 110, 190}},     // leaning in the corner
-    {.scene = "f7", .name = "animal3", .box = {400, 385, 80, 80}},     // on the floor
-    {.scene = "f7", .name = "mummy", .box = {760, 290, 90, 110}},      // on the small table
+    {.scene = "main", .name = "devil4", .box = {565, 385, 80, 80}},  // floor in front of the desk
+    {.scene = "f3", .name = "lader", .box = {195, 250, 110, 190}},   // leaning in the corner
+    {.scene = "f7", .name = "animal3", .box = {400, 385, 80, 80}},   // on the floor
+    {.scene = "f7", .name = "mummy", .box = {760, 290, 90, 110}},    // on the small table
     {.scene = "f16", .name = "stick_1", .box = kCloseLoose},
     {.scene = "f18", .name = "devil1", .box = kCloseLoose},
     {.scene = "f19", .name = "biscut_1", .box = kCloseLoose},

@@ -51,7 +51,9 @@ constexpr SceneRow kScenes[] = {
 };
 }  // namespace
 
-std::span<const SceneRow> scenes() { return kScenes; }
+std::span<const SceneRow> scenes() {
+  return kScenes;
+}
 
 const SceneRow* sceneRow(std::string_view label) {
   for (const auto& s : kScenes)

@@ -99,8 +99,7 @@ TEST(WorldTables, EveryCloseUpButTheExitHasItsPropAndEveryWideViewItsFarTwins) {
 }
 
 // The HUD boxes a scene's pressable things must keep clear of (in a wide view all arrows may show).
-const pf::Rect kHud[] = {{0, 0, 100, 540},  layout::kLeftBtn, layout::kRightBtn, {640, 0, 320, 64},
-                         layout::kBanner};
+const pf::Rect kHud[] = {{0, 0, 100, 540}, layout::kLeftBtn, layout::kRightBtn, {640, 0, 320, 64}, layout::kBanner};
 
 TEST(WorldTables, HotspotsAndPickupsAreFingertipSizedOnTheCanvasAndClearOfTheHud) {
   std::map<std::string_view, std::vector<pf::Rect>> pressable;
@@ -119,8 +118,11 @@ TEST(WorldTables, HotspotsAndPickupsAreFingertipSizedOnTheCanvasAndClearOfTheHud
       EXPECT_EQ(canvas.intersection(b).w, b.w);
       EXPECT_EQ(canvas.intersection(b).h, b.h);
       for (const auto& hud : kHud) EXPECT_FALSE(b.intersects(hud)) << hud.x << "," << hud.y;
-      if (world::isCloseUp(scene)) EXPECT_FALSE(b.intersects(layout::kDownBtn));
-      if (scene == "main") EXPECT_FALSE(b.intersects(layout::kRateBtn) || b.intersects(layout::kBlockAds));
+      const bool clearOfScreenButtons = world::isCloseUp(scene) ? !b.intersects(layout::kDownBtn)
+                                        : scene == "main"
+                                            ? !b.intersects(layout::kRateBtn) && !b.intersects(layout::kBlockAds)
+                                            : true;
+      EXPECT_TRUE(clearOfScreenButtons);
       for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(b.intersects(boxes[j])) << "overlaps " << j;
     }
   }
