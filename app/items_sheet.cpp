@@ -15,7 +15,7 @@ constexpr double kSlotW = 72, kSlotH = 64;  // one bar slot
 constexpr int kSlotCols = 14;
 constexpr double kBigW = 216, kBigH = 192;  // the proxy at three times a slot
 constexpr int kBigCols = 7;
-constexpr double kPad = 16, kCaption = 22;
+constexpr double kPad = 16, kCaption = 34;
 
 void slotRows(pf::DrawList& dl, double top, pf::Color ground, pf::Color cell) {
   double w = kPad * 2 + kSlotCols * kSlotW;
@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     pf::Rect box{kPad + (i % kBigCols) * kBigW, top + (i / kBigCols) * (kBigH + kCaption), kBigW, kBigH};
     art::drawItem(id, dl, box);
     std::string caption = std::to_string(id) + " " + art::itemName(id);
-    dl.text(caption, box.x + box.w / 2, box.bottom() + 14, {16, art::kCream, pf::Align::Center, pf::VAlign::Middle, true});
+    dl.text(caption, box.x + box.w / 2, box.bottom() + 14,
+            {16, art::kCream, pf::Align::Center, pf::VAlign::Middle, true});
   }
   std::string error;
   if (!cairo_backend::writePng(dl, static_cast<int>(width), static_cast<int>(height), scale, argv[1], &error)) {

@@ -6,8 +6,12 @@
 
 namespace art::itemart {
 
-Color lit(Color c, double t) { return pf::mix(c, kCream, static_cast<float>(t)); }
-Color dim(Color c, double t) { return pf::mix(c, kInk, static_cast<float>(t)); }
+Color lit(Color c, double t) {
+  return pf::mix(c, kCream, static_cast<float>(t));
+}
+Color dim(Color c, double t) {
+  return pf::mix(c, kInk, static_cast<float>(t));
+}
 Color fade(Color c, double alpha) {
   c.a = static_cast<float>(alpha);
   return c;

@@ -254,9 +254,11 @@ void paintMug(DrawList& dl, const Look& k) {
   dl.curveTo(-30, 40, 18, 40, 18, 30);
   dl.lineTo(18, -30);
   dl.closePath();
-  dl.fill(Paint::linear(-30, 0, 18, 0, {{0, dim(k.main, 0.12)}, {0.25, lit(k.main, 0.5)}, {0.6, k.main}, {1, dim(k.main, 0.35)}}));
+  dl.fill(Paint::linear(-30, 0, 18, 0,
+                        {{0, dim(k.main, 0.12)}, {0.25, lit(k.main, 0.5)}, {0.6, k.main}, {1, dim(k.main, 0.35)}}));
   dl.clip();
-  dl.fillRect(-32, -8, 52, 14, Paint::linear(-30, 0, 18, 0, {{0, dim(k.trim, 0.2)}, {0.3, lit(k.trim, 0.2)}, {1, dim(k.trim, 0.35)}}));
+  dl.fillRect(-32, -8, 52, 14,
+              Paint::linear(-30, 0, 18, 0, {{0, dim(k.trim, 0.2)}, {0.3, lit(k.trim, 0.2)}, {1, dim(k.trim, 0.35)}}));
   dl.restore();
   dl.beginPath();
   dl.moveTo(-30, -30);
@@ -343,7 +345,8 @@ void paintSpool(DrawList& dl, const Look& k) {
   dl.save();
   dl.beginPath();
   dl.rect(-21, -28, 42, 56);
-  dl.fill(Paint::linear(-21, 0, 21, 0, {{0, dim(k.main, 0.2)}, {0.3, lit(k.main, 0.35)}, {0.6, k.main}, {1, dim(k.main, 0.4)}}));
+  dl.fill(Paint::linear(-21, 0, 21, 0,
+                        {{0, dim(k.main, 0.2)}, {0.3, lit(k.main, 0.35)}, {0.6, k.main}, {1, dim(k.main, 0.4)}}));
   dl.clip();
   for (int i = 0; i < 12; ++i) {
     double y = -30 + i * 5.5;

@@ -202,8 +202,9 @@ void paintGem(DrawList& dl, const Look& k) {
       // Upper-left step faces catch the light, lower-right ones fall into shade.
       for (size_t i = 0; i < outer.size(); ++i) {
         size_t j = (i + 1) % outer.size();
-        Color f = (i == 0 || i == 7 || i == 6) ? fade(light, 0.55) : (i == 2 || i == 3 || i == 4) ? fade(dark, 0.6)
-                                                                                                  : fade(c, 0);
+        Color f = (i == 0 || i == 7 || i == 6)   ? fade(light, 0.55)
+                  : (i == 2 || i == 3 || i == 4) ? fade(dark, 0.6)
+                                                 : fade(c, 0);
         facet({outer[i], outer[j], mid[j], mid[i]}, f);
       }
       shape(dl, table);

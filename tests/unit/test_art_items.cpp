@@ -156,9 +156,15 @@ TEST(ArtItems, UnknownIdsAndUnusableBoxesDrawNothing) {
     int id;
     Rect box;
   } cases[] = {
-      {0, {0, 0, 72, 64}},    {-1, {0, 0, 72, 64}},   {43, {0, 0, 72, 64}},  {1000, {0, 0, 72, 64}},
+      {0, {0, 0, 72, 64}},
+      {-1, {0, 0, 72, 64}},
+      {43, {0, 0, 72, 64}},
+      {1000, {0, 0, 72, 64}},
       {std::numeric_limits<int>::min(), {0, 0, 72, 64}},
-      {20, {0, 0, 0, 64}},    {20, {0, 0, 72, -5}},   {20, {nan, 0, 72, 64}}, {20, {0, 0, nan, 64}},
+      {20, {0, 0, 0, 64}},
+      {20, {0, 0, 72, -5}},
+      {20, {nan, 0, 72, 64}},
+      {20, {0, 0, nan, 64}},
   };
   for (const Case& c : cases) {
     DrawList dl = drawn(c.id, c.box);
@@ -197,8 +203,8 @@ std::string fingerprint(const DrawList& dl) {
 
 TEST(ArtItems, MembersOfAFamilyAreDrawnDifferently) {
   // Each of these has its own socket or place, so the player must tell them apart.
-  const std::vector<std::vector<int>> families = {
-      {2, 3, 4}, {7, 8, 9, 10}, {11, 12, 13, 14}, {16, 17, 18, 19}, {21, 22}, {23, 24, 25, 26}, {31, 40}, {5, 15}};
+  const std::vector<std::vector<int>> families = {{2, 3, 4}, {7, 8, 9, 10},    {11, 12, 13, 14}, {16, 17, 18, 19},
+                                                  {21, 22},  {23, 24, 25, 26}, {31, 40},         {5, 15}};
   for (const auto& family : families) {
     for (size_t i = 0; i < family.size(); ++i)
       for (size_t j = i + 1; j < family.size(); ++j)
