@@ -81,7 +81,7 @@ const ItemArt kItems[kLastItem] = {
     {.name = "jade piece",
      .paint = paintJadeShard,
      .look = {.main = pf::rgb(0x3f9d6b), .trim = pf::rgb(0xa8e0b8)}},                                         // 40
-    {.name = "stick", .paint = paintStick, .look = {.main = pf::rgb(0x8a5a30), .trim = pf::rgb(0xd9b27a)}},   // 41
+    {.name = "stick", .paint = paintStick, .look = {.main = pf::rgb(0xa66e3a), .trim = pf::rgb(0xd9b27a)}},   // 41
     {.name = "thread", .paint = paintSpool, .look = {.main = pf::rgb(0xc9383a), .trim = pf::rgb(0xa8764a)}},  // 42
 };
 
