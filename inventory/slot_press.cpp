@@ -29,6 +29,8 @@ void inventrys(Ads& a) {
     dimmer->mouseEnabled = false;
     dimmer->mouseChildren = false;
   }
+  // The slots scroll behind the bar's window: outside it they are neither seen nor pressed.
+  if (auto* content = barContent(a)) content->mask = layout::kBarWindow;
   // The bar is created together with this first entry: its first frame arms the arrows.
   a.arr_Fun();
 }

@@ -70,6 +70,11 @@ void Engine::runFrame() {
 void renderTree(const Node& n, DrawList& out) {
   if (!n.visible || n.alpha <= 0) return;
   out.save();
+  if (!n.mask.empty()) {  // the window is fixed in the parent: clip before the node's own transform
+    out.beginPath();
+    out.rect(n.mask.x, n.mask.y, n.mask.w, n.mask.h);
+    out.clip();
+  }
   if (n.x != 0 || n.y != 0 || n.scaleX != 1 || n.scaleY != 1 || n.rotation != 0) out.transform(n.localMatrix());
   if (n.alpha < 1) out.alpha(n.alpha);
   n.draw(out);

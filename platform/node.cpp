@@ -98,14 +98,21 @@ Rect Node::localBounds() const {
   Rect r = extent;
   for (auto& c : children_) {
     if (!c->visible) continue;
-    r = r.united(c->localMatrix().apply(c->localBounds()));
+    r = r.united(c->boundsInParent());
   }
   return r;
 }
 
+Rect Node::boundsInParent() const {
+  Rect r = localMatrix().apply(localBounds());
+  return mask.empty() ? r : r.intersection(mask);
+}
+
 Rect Node::stageBounds() const {
-  Matrix m = parent_ ? parent_->localToStage() * localMatrix() : localMatrix();
-  return m.apply(localBounds());
+  Rect r = parent_ ? parent_->localToStage().apply(boundsInParent()) : boundsInParent();
+  for (const Node* a = parent_; a; a = a->parent_)
+    if (!a->mask.empty()) r = r.intersection(a->parent_ ? a->parent_->localToStage().apply(a->mask) : a->mask);
+  return r;
 }
 
 void Node::addListener(EventType t, const ListenerKey& key, std::function<void(Event&)> fn) {

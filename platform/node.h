@@ -84,6 +84,10 @@ class Node : public std::enable_shared_from_this<Node> {
   bool mouseChildren = true;  // descendants can be targets; when false the node reacts as one whole
   bool buttonMode = false;    // hand pointer over the node
   Rect extent;                // own box in local coordinates (drawn area, hit area); may be empty
+  // A window the node is seen through, in the parent's coordinates (empty: none). The node and its
+  // subtree are drawn, hit and measured only inside it, however the node itself moves (a list that
+  // scrolls behind a fixed window).
+  Rect mask;
 
   // Tree.
   Node* parent() const { return parent_; }
@@ -118,7 +122,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Point globalToLocal(Point p) const { return localToStage().inverted().apply(p); }
   // Own extent and all visible children, in this node's coordinates.
   Rect localBounds() const;
-  // localBounds in stage coordinates.
+  // localBounds in the parent's coordinates, cut by the node's mask.
+  Rect boundsInParent() const;
+  // localBounds in stage coordinates, cut by the masks of the node and its ancestors.
   Rect stageBounds() const;
   // Bounding-box test of a stage point against stageBounds.
   bool hitTestPoint(Point stagePoint) const { return stageBounds().contains(stagePoint); }

@@ -18,6 +18,7 @@ void Stage::setRoot(std::shared_ptr<Node> root) {
 // The deepest object under `p` (stage coordinates) that may take a press, within `n`.
 static Node* hitWithin(Node* n, Point p) {
   if (!n->visible) return nullptr;
+  if (!n->mask.empty() && !n->mask.contains(n->parent() ? n->parent()->globalToLocal(p) : p)) return nullptr;
   if (!n->mouseChildren) {
     if (n->mouseEnabled && n->hitTestPoint(p)) return n;
     return nullptr;
