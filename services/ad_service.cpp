@@ -12,8 +12,12 @@
 namespace game {
 
 namespace {
-pf::BannerAds* banner() { return pf::eng().services().banner; }
-pf::VideoAds* video() { return pf::eng().services().video; }
+pf::BannerAds* banner() {
+  return pf::eng().services().banner;
+}
+pf::VideoAds* video() {
+  return pf::eng().services().video;
+}
 const std::string kBta{settings::bta}, kIta{settings::ita};
 const std::string kVideoApp{settings::android_app_id}, kVideoZone{settings::android_video_zone};
 
@@ -145,17 +149,27 @@ void Ads::handleInterstitialEvent(const pf::VideoEvent& e) {
   }
   using T = pf::VideoEventType;
   switch (e.type) {
-    case T::Clicked: diag("Ad Clicked: " + zoneStr); break;
+    case T::Clicked:
+      diag("Ad Clicked: " + zoneStr);
+      break;
     case T::Closed:
       diag("Ad Closing: " + zoneStr);
       RequestFilled = false;
       VideoRequestFun();
       if (hooks().videoClosed) hooks().videoClosed(*this);
       break;
-    case T::Expiring: diag("Ad Expiring: " + zoneStr); break;
-    case T::InAppPurchase: diag("On IAP: " + zoneStr); break;
-    case T::LeftApplication: diag("Left App: " + zoneStr); break;
-    case T::Opened: diag("Ad Opened: " + zoneStr); break;
+    case T::Expiring:
+      diag("Ad Expiring: " + zoneStr);
+      break;
+    case T::InAppPurchase:
+      diag("On IAP: " + zoneStr);
+      break;
+    case T::LeftApplication:
+      diag("Left App: " + zoneStr);
+      break;
+    case T::Opened:
+      diag("Ad Opened: " + zoneStr);
+      break;
     case T::RequestFilled:
       if (interstitialVideoAd) RequestFilled = true;
       break;

@@ -38,9 +38,7 @@ void Ads::setupPushService() {
   diag("Push notifications initialised.");
   pf::PushEvents ev;
   ev.tokenRegistered = [](const std::string& token) { diag("token registered:" + maskedToken(token)); };
-  ev.registrationFailed = [](const std::string& id, const std::string& msg) {
-    diag("reg failed: " + id + "=" + msg);
-  };
+  ev.registrationFailed = [](const std::string& id, const std::string& msg) { diag("reg failed: " + id + "=" + msg); };
   ev.alertDismissed = [](const std::string& alert) { diag("dismissed alert " + alert); };
   ev.notification = [](const std::string& type, const std::string& payload, int badge, const std::string& title) {
     diag(type + "=" + payload + "," + std::to_string(badge) + "," + title);
@@ -78,7 +76,9 @@ void Ads::RatePromptSetup() {
   diag("Rating prompt version " + r->version());
 }
 
-void Ads::rateAppFun() { showRatingsPageNow(); }
+void Ads::rateAppFun() {
+  showRatingsPageNow();
+}
 
 void Ads::showRatingsPageNow() {
   diag("Showing ratings page now...");

@@ -27,8 +27,8 @@ inline constexpr std::string_view RATE_APP_ID = "1000001";
 inline constexpr std::string_view DEVELOPER_PAGE_URL = "https://store.example.com/developer?id=Example+Studio&hl=en";
 inline constexpr std::string_view APP_PAGE_PREFIX = "https://store.example.com/details?id=com.examplestudio.";
 inline constexpr std::string_view PRIVACY_URL = "https://www.example.com/privacy";
-inline constexpr std::array<std::string_view, 5> linkArr = {"", "escapethecellar", "escapethetower",
-                                                            "escapethegarden", "escapetheattic"};
+inline constexpr std::array<std::string_view, 5> linkArr = {"", "escapethecellar", "escapethetower", "escapethegarden",
+                                                            "escapetheattic"};
 
 // An ad or video request that the service reports as failed is asked again after this delay, not at
 // once: a service that answers within the request would otherwise recurse without end.

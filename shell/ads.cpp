@@ -21,15 +21,22 @@ Ads& ads() {
   if (!g_ads) throw std::logic_error("no controller");
   return *g_ads;
 }
-bool adsExists() { return g_ads != nullptr; }
+bool adsExists() {
+  return g_ads != nullptr;
+}
 
 std::string labelOfFrame(int frame) {
   switch (frame) {
-    case kPlaypageFrame: return "playpage";
-    case kInstructionFrame: return "instrcutionpage";
-    case kMainFrame: return "main";
-    case kFinalFrame: return "finalpages";
-    default: break;
+    case kPlaypageFrame:
+      return "playpage";
+    case kInstructionFrame:
+      return "instrcutionpage";
+    case kMainFrame:
+      return "main";
+    case kFinalFrame:
+      return "finalpages";
+    default:
+      break;
   }
   if (frame > kMainFrame && frame <= kLastSceneFrame) return "f" + std::to_string(frame - kMainFrame);
   return "";
@@ -94,12 +101,24 @@ void Ads::EnabledFunc() {
 // ---- Steps ----
 void Ads::onFrame(int frame) {
   switch (frame) {
-    case kStartupFrame: startupStep(); return;
-    case kPlaypageFrame: playpageSetup(); return;
-    case kInstructionFrame: instructionSetup(); return;
-    case kMainFrame: mainSetup(); return;
-    case kFinalFrame: finalSetup(); return;
-    default: sceneSetup(labelOfFrame(frame)); return;
+    case kStartupFrame:
+      startupStep();
+      return;
+    case kPlaypageFrame:
+      playpageSetup();
+      return;
+    case kInstructionFrame:
+      instructionSetup();
+      return;
+    case kMainFrame:
+      mainSetup();
+      return;
+    case kFinalFrame:
+      finalSetup();
+      return;
+    default:
+      sceneSetup(labelOfFrame(frame));
+      return;
   }
 }
 
@@ -162,7 +181,9 @@ void Ads::playpageSetup() {
   arm("privacy", &Ads::policyfun);
 }
 
-void Ads::playNow1() { gotoAndStop("instrcutionpage"); }
+void Ads::playNow1() {
+  gotoAndStop("instrcutionpage");
+}
 
 void Ads::instructionSetup() {
   registerScreenButtons();

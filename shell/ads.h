@@ -18,10 +18,10 @@ namespace game {
 constexpr int kStartupFrame = 1;
 constexpr int kPlaypageFrame = 2;
 constexpr int kInstructionFrame = 3;
-constexpr int kMainFrame = 4;           // "main"; "f1".."f39" follow on frames 5..43
-constexpr int kLastSceneFrame = 43;     // "f39"
-constexpr int kFinalFrame = 44;         // "finalpages"
-constexpr int kItemCount = 42;          // item kinds and inventory slots
+constexpr int kMainFrame = 4;        // "main"; "f1".."f39" follow on frames 5..43
+constexpr int kLastSceneFrame = 43;  // "f39"
+constexpr int kFinalFrame = 44;      // "finalpages"
+constexpr int kItemCount = 42;       // item kinds and inventory slots
 
 // What timer_txt shows at the start of a game, before the first counted second.
 inline constexpr const char* kClockStartText = "00:00";
@@ -32,12 +32,12 @@ class Ads : public pf::Clip {
   ~Ads() override;
 
   // ---- Controller fields (play state and the advertising switch) ----
-  bool adFree = false;                           // advertising off; read from storage at creation
-  std::unique_ptr<pf::SharedStore> sharedObj;    // the store "adFreeVux"
-  pf::TimerId gid = 0;                           // the play clock's interval
-  pf::TimerId tInt = 0;                          // the ad countdown's interval
-  bool adStatus = false;                         // the break clip is held for a background spell
-  bool hasWifi = false, hasMobile = false;       // last connectivity test
+  bool adFree = false;                         // advertising off; read from storage at creation
+  std::unique_ptr<pf::SharedStore> sharedObj;  // the store "adFreeVux"
+  pf::TimerId gid = 0;                         // the play clock's interval
+  pf::TimerId tInt = 0;                        // the ad countdown's interval
+  bool adStatus = false;                       // the break clip is held for a background spell
+  bool hasWifi = false, hasMobile = false;     // last connectivity test
 
   // Per-game fields.
   std::vector<std::shared_ptr<pf::Node>> array;  // slots in the bar, newest first
@@ -47,15 +47,15 @@ class Ads : public pf::Clip {
   int score = 0;                                 // 7 points per counted second
   int timerunss = 0;                             // counted seconds
   int total = kItemCount;
-  int valx = 0, valy = 0;                        // pointer at the last slot press
-  bool DragClip = false;                         // the examine panel is open
-  bool gametimeStart = false;                    // play is in progress
-  bool gametimePause = false;                    // paused by the player
-  bool timedeactive = false;                     // in the background during play
-  bool gameStatus = false;                       // a game has ended in this run
-  double timeCnt = 0;                            // seconds to the next ad break
-  std::string min, sec;                          // parts of the clock text
-  pf::TextFormat scoreFormat;                    // the end screen's score format
+  int valx = 0, valy = 0;      // pointer at the last slot press
+  bool DragClip = false;       // the examine panel is open
+  bool gametimeStart = false;  // play is in progress
+  bool gametimePause = false;  // paused by the player
+  bool timedeactive = false;   // in the background during play
+  bool gameStatus = false;     // a game has ended in this run
+  double timeCnt = 0;          // seconds to the next ad break
+  std::string min, sec;        // parts of the clock text
+  pf::TextFormat scoreFormat;  // the end screen's score format
 
   // Advertising state (for the process).
   bool smartVis1 = false, smartVis2 = false;
@@ -69,23 +69,23 @@ class Ads : public pf::Clip {
   bool gateOpen() const { return mouseChildren; }
 
   // ---- Screen flow ----
-  void playNow1();          // play_btn: to the instructions
-  void nxtpage();           // next_btns: play begins, to "main"
-  void playNow();           // again_btn: restart, to the menu
-  void resetvaribl();       // the per-game fields back to their start values
-  void coomonfunscalls();   // first entry into play of a game (guarded by `once`)
-  void allremovedfuns();    // end of play: clock stopped, play handlers withdrawn
-  void blockAdsFun() {}     // blockAds does nothing
+  void playNow1();         // play_btn: to the instructions
+  void nxtpage();          // next_btns: play begins, to "main"
+  void playNow();          // again_btn: restart, to the menu
+  void resetvaribl();      // the per-game fields back to their start values
+  void coomonfunscalls();  // first entry into play of a game (guarded by `once`)
+  void allremovedfuns();   // end of play: clock stopped, play handlers withdrawn
+  void blockAdsFun() {}    // blockAds does nothing
 
   // ---- Play clock and pause ----
-  void gametimer();         // one tick of the play clock
-  void pauseGame();         // toggles the pause
+  void gametimer();  // one tick of the play clock
+  void pauseGame();  // toggles the pause
 
   // ---- Lifecycle ----
   void handleActivate();
   void handleDeactivate();
   void onResume();
-  void handleKeys() {}      // device keys keep the platform's default handling
+  void handleKeys() {}  // device keys keep the platform's default handling
   void onNetwork_ChangeHandler() { isConnectionOn(); }
 
   // ---- Handlers that other parts of the game fill (see shell/scene_hooks.h) ----
@@ -100,15 +100,15 @@ class Ads : public pf::Clip {
   // ---- Inventory bar, drop, counted stacks, examine panel (bodies in inventory/) ----
   std::weak_ptr<pf::Node> anothermov;  // the slot last pressed
   int ans = 0;                         // its item number, from its name
-  void subtakeInv(int N);   // hands item N to the player: the pick-up flight into place 0 of the bar
-  void funloop();           // reflows the bar
-  void allhidefun();        // flies the proxy back to the press point
-  void showobjects();       // the end of the fly-back
-  void coomonremo();        // the dragged item is used up
-  void boolabcdstru();      // the settle delay is over: release guard cleared, group completions
-  void crowbarfun();        // a crowbar door finished opening
-  void hammerfun();         // a hammer door finished opening
-  void obj33TakeFun();      // named removals from the bar
+  void subtakeInv(int N);              // hands item N to the player: the pick-up flight into place 0 of the bar
+  void funloop();                      // reflows the bar
+  void allhidefun();                   // flies the proxy back to the press point
+  void showobjects();                  // the end of the fly-back
+  void coomonremo();                   // the dragged item is used up
+  void boolabcdstru();                 // the settle delay is over: release guard cleared, group completions
+  void crowbarfun();                   // a crowbar door finished opening
+  void hammerfun();                    // a hammer door finished opening
+  void obj33TakeFun();                 // named removals from the bar
   void obj20TakeFun();
   void mummyfun();
   void mugfun();
@@ -117,8 +117,8 @@ class Ads : public pf::Clip {
   void paperfun();
   void magnetfun();
   void jarfun();
-  void btncloserfuns();     // the examine panel's close button
-  void arr_Fun();           // the bar's scroll arrows: arming, Up, Down, end of a step
+  void btncloserfuns();  // the examine panel's close button
+  void arr_Fun();        // the bar's scroll arrows: arming, Up, Down, end of a step
   void udown_fun();
   void ddown_fun();
   void endFun();
@@ -160,9 +160,9 @@ class Ads : public pf::Clip {
   void handleInterstitialEvent(const pf::VideoEvent& e);
   void initAds();
   void timerFun();
-  void restartAdTick();     // stops the running countdown tick and starts a new one
+  void restartAdTick();  // stops the running countdown tick and starts a new one
   void isConnectionOn();
-  void okBtnFun();          // the offline pop-up's button quits
+  void okBtnFun();  // the offline pop-up's button quits
   void rateAppFun();
   void showRatingsPageNow();
   void morefun();

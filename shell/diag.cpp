@@ -19,7 +19,11 @@ void diag(const std::string& text) {
   if (pf::Engine::exists() && pf::eng().services().log) pf::eng().log().line(line);
 }
 
-const std::vector<std::string>& diagLines() { return lines(); }
-void clearDiagLines() { lines().clear(); }
+const std::vector<std::string>& diagLines() {
+  return lines();
+}
+void clearDiagLines() {
+  lines().clear();
+}
 
 }  // namespace game

@@ -50,7 +50,9 @@ void restEverywhere(pf::ClipKind& k) {
   for (int f = 1; f <= k.frames; ++f) k.scripts[f] = [](pf::Clip& c) { c.stop(); };
 }
 
-void add(pf::ClipKind k) { pf::KindRegistry::instance().add(std::move(k)); }
+void add(pf::ClipKind k) {
+  pf::KindRegistry::instance().add(std::move(k));
+}
 
 // ---- The start-up splash: holds 5000 ms, plays, an interstitial at 256, the menu at 274. ----
 void registerSplash() {
@@ -126,8 +128,8 @@ void registerBar() {
     s.y = layout::anchorY(n - 1);
     if (n >= 36 && n <= 41) {
       s.configure = [](pf::Node& node) {
-        auto badge = std::make_shared<pf::TextField>("gtxt", Rect{0, 0, layout::kBadge.w, layout::kBadge.h},
-                                                     art::badgeText());
+        auto badge =
+            std::make_shared<pf::TextField>("gtxt", Rect{0, 0, layout::kBadge.w, layout::kBadge.h}, art::badgeText());
         badge->x = layout::kBadge.x;
         badge->y = layout::kBadge.y;
         node.addChild(badge);
@@ -163,8 +165,7 @@ void registerPause() {
   pf::ClipKind holder;
   holder.name = "PauseHolder";
   holder.extent = {0, 0, layout::kPauseHolder.w, layout::kPauseHolder.h};
-  holder.children.push_back(
-      shape("pause_btn", {0, 0, layout::kPauseHolder.w, layout::kPauseHolder.h}, "btn.resume"));
+  holder.children.push_back(shape("pause_btn", {0, 0, layout::kPauseHolder.w, layout::kPauseHolder.h}, "btn.resume"));
   // When the holder is created it arms its own button.
   holder.scripts[1] = [](pf::Clip& c) {
     if (auto* b = c.child("pause_btn")) {
@@ -274,7 +275,9 @@ void registerController() {
   pf::ClipKind k;
   k.name = "Ads";
   k.frames = kFinalFrame;
-  k.labels = {{"playpage", kPlaypageFrame}, {"instrcutionpage", kInstructionFrame}, {"main", kMainFrame},
+  k.labels = {{"playpage", kPlaypageFrame},
+              {"instrcutionpage", kInstructionFrame},
+              {"main", kMainFrame},
               {"finalpages", kFinalFrame}};
   for (int i = 1; i <= 39; ++i) k.labels["f" + std::to_string(i)] = kMainFrame + i;
   k.make = [] { return std::make_shared<Ads>(); };
@@ -300,7 +303,12 @@ void registerController() {
   ch.push_back(text("total_txt", layout::kTotalTxt, art::scoreText(), kFinalFrame, kFinalFrame));
   ch.push_back(shape("again_btn", layout::kAgainBtn, "btn.again", kFinalFrame, kFinalFrame));
   for (auto [from, to] : {std::pair{kPlaypageFrame, kMainFrame}, std::pair{kFinalFrame, kFinalFrame}}) {
-    ch.push_back(shape("rateBtn", layout::kRateBtn, "btn.rate", from, to));
+    if (from == kPlaypageFrame) {
+      ch.push_back(shape("rateBtn", layout::kRateBtn, "btn.rate", kPlaypageFrame, kInstructionFrame));
+      ch.push_back(shape("rateBtn", layout::kRateBtnMain, "btn.rate", kMainFrame, kMainFrame));
+    } else {
+      ch.push_back(shape("rateBtn", layout::kRateBtn, "btn.rate", from, to));
+    }
     Placement block = shape("blockAds", layout::kBlockAds, "btn.blockAds", from, to);
     block.configure = [](pf::Node& n) {
       if (ads().adFree) n.visible = false;  // no advertising, nothing to block

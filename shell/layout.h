@@ -15,6 +15,7 @@ constexpr double W = 960, H = 540;
 // Menu "playpage".
 constexpr Rect kPlayBtn{370, 300, 220, 86};   // play_btn, big and central
 constexpr Rect kRateBtn{40, 450, 150, 64};    // rateBtn, bottom-left on every screen that has it
+constexpr Rect kRateBtnMain{110, 450, 150, 64};  // rateBtn on "main", clear of the inventory bar
 constexpr Rect kBlockAds{770, 450, 150, 64};  // blockAds, bottom-right
 constexpr Rect kMoreGames{215, 450, 150, 64}; // MoreGamesButton, beside rateBtn (menu only)
 constexpr Rect kPrivacy{595, 462, 150, 40};   // PrivacyPolicyLink (menu only)

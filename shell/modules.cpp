@@ -1,26 +1,22 @@
 // Calls the install() of every part of the game that has one (see shell/scene_hooks.h), in the
-// order world, inventory, props, puzzles, services.
+// order world, inventory, props, puzzles, services. The build defines RE_HAS_<FOLDER> for each folder
+// with an install.h (CMakeLists.txt), so a new folder is picked up at the next configure.
 #include "shell/modules.h"
 
-#if __has_include("world/install.h")
+#ifdef RE_HAS_WORLD
 #include "world/install.h"
-#define RE_HAS_WORLD 1
 #endif
-#if __has_include("inventory/install.h")
+#ifdef RE_HAS_INVENTORY
 #include "inventory/install.h"
-#define RE_HAS_INVENTORY 1
 #endif
-#if __has_include("props/install.h")
+#ifdef RE_HAS_PROPS
 #include "props/install.h"
-#define RE_HAS_PROPS 1
 #endif
-#if __has_include("puzzles/install.h")
+#ifdef RE_HAS_PUZZLES
 #include "puzzles/install.h"
-#define RE_HAS_PUZZLES 1
 #endif
-#if __has_include("services/install.h")
+#ifdef RE_HAS_SERVICES
 #include "services/install.h"
-#define RE_HAS_SERVICES 1
 #endif
 
 namespace game {

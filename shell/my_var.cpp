@@ -5,7 +5,9 @@
 
 namespace game {
 
-void MyVarStore::reset_fun() { *this = MyVarStore{}; }
+void MyVarStore::reset_fun() {
+  *this = MyVarStore{};
+}
 
 bool& MyVarStore::piece(const std::string& family, int n) {
   struct Family {

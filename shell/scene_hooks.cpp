@@ -35,12 +35,20 @@ void addScenePlacement(const std::string& label, pf::Placement p, int depth) {
   v.insert(pos, ScenePlacement{label, std::move(p), depth});
 }
 
+void removeScenePlacement(const std::string& label, const std::string& name) {
+  auto& v = placements();
+  auto same = [&](const ScenePlacement& s) { return s.label == label && s.placement.name == name; };
+  v.erase(std::remove_if(v.begin(), v.end(), same), v.end());
+}
+
 void setSceneSetup(const std::string& label, std::function<void(Ads&)> fn) {
   sceneFrame(label);
   setups()[label] = std::move(fn);
 }
 
-const std::vector<ScenePlacement>& scenePlacements() { return placements(); }
+const std::vector<ScenePlacement>& scenePlacements() {
+  return placements();
+}
 
 const std::function<void(Ads&)>* sceneSetup(const std::string& label) {
   auto it = setups().find(label);

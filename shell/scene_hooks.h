@@ -27,6 +27,9 @@ class Ads;
 // equal depths keep the order they were added in. An unknown label is a loud error.
 void addScenePlacement(const std::string& label, pf::Placement p, int depth = 0);
 
+// Takes a placement out of a scene step again (nothing if it is not there).
+void removeScenePlacement(const std::string& label, const std::string& name);
+
 // The scene's set-up, run on every entry to the step (replaces an earlier one for the label).
 void setSceneSetup(const std::string& label, std::function<void(Ads&)> fn);
 
@@ -35,7 +38,7 @@ void setSceneSetup(const std::string& label, std::function<void(Ads&)> fn);
 // registration changes nothing and allremovedfuns can withdraw them.
 struct ControllerHooks {
   std::function<void(Ads&, pf::Event&)> Right_btnFun, Left_btnFun, Down_btnFun;  // navigation
-  std::function<void(Ads&, pf::Event&)> pannalscontentclicks;  // a press on a slot md<N>
+  std::function<void(Ads&, pf::Event&)> pannalscontentclicks;                    // a press on a slot md<N>
   // The release of a drag. Register it on the stage: stage.on(Release, &ads, &Ads::hitfunscheck).
   std::function<void(Ads&, pf::Event&)> hitfunscheck;
   std::function<void(Ads&, pf::Event&)> walk_fun;  // a tap on the hint button

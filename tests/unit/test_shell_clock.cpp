@@ -94,29 +94,35 @@ TEST_F(Clock, BothPauseControlsToggleAndAPausedSecondIsLostNotCaughtUp) {
 void backgroundCase(Fixture& f, const std::string& family) {
   bool arm = family == "ARM";
   f.start(family);
-  f.run("until label playpage 20000\n"
-        "lifecycle background\n"
-        "expect Ads.timedeactive false\n"  // outside play the background changes nothing
-        "lifecycle activate\n"
-        "tap play_btn\n"
-        "tap next_btns\n"
-        "wait 1000\n"
-        "lifecycle background\n"
-        "wait 3000\n");
+  f.run(
+      "until label playpage 20000\n"
+      "lifecycle background\n"
+      "expect Ads.timedeactive false\n"  // outside play the background changes nothing
+      "lifecycle activate\n"
+      "tap play_btn\n"
+      "tap next_btns\n"
+      "wait 1000\n"
+      "lifecycle background\n"
+      "wait 3000\n");
   EXPECT_EQ(f.ads().timedeactive, arm);
   EXPECT_EQ(f.ads().timerunss, arm ? 1 : 4);
   EXPECT_EQ(f.services.sound.stops, arm ? 2 : 0);
-  f.run("lifecycle foreground\n"
-        "lifecycle activate\n"
-        "expect Ads.timedeactive false\n");
+  f.run(
+      "lifecycle foreground\n"
+      "lifecycle activate\n"
+      "expect Ads.timedeactive false\n");
   EXPECT_EQ(f.services.system.awake, arm);
   int before = f.ads().timerunss;
   f.run("wait 1000\n");
   EXPECT_EQ(f.ads().timerunss, before + 1);
 }
 
-TEST_F(Clock, TheBackgroundHaltsTheClockOnAPhone) { backgroundCase(*this, "ARM"); }
-TEST_F(Clock, TheBackgroundDoesNotHaltTheClockOnOtherHosts) { backgroundCase(*this, "x86_64"); }
+TEST_F(Clock, TheBackgroundHaltsTheClockOnAPhone) {
+  backgroundCase(*this, "ARM");
+}
+TEST_F(Clock, TheBackgroundDoesNotHaltTheClockOnOtherHosts) {
+  backgroundCase(*this, "x86_64");
+}
 
 TEST_F(Clock, OfflineDuringPlayHaltsAtOnceAndThePopUpFollowsTwoSecondsLater) {
   start();

@@ -48,7 +48,7 @@ TEST_F(Flow, TheAdvertisingSwitchIsReadAtCreationAndWrittenFalseWhenNotTrue) {
     const char* after;
   };
   const Case cases[] = {
-      {nullptr, false, false, "false"}, {"false", false, false, "false"}, {"true", false, true, "true"},
+      {nullptr, false, false, "false"},   {"false", false, false, "false"}, {"true", false, true, "true"},
       {"garbage", false, false, "false"}, {nullptr, true, false, "false"},
   };
   for (const auto& c : cases) {
@@ -262,11 +262,12 @@ TEST_F(Flow, SceneHooksAddContentUnderTheHudAndRunAfterTheControllersSetUp) {
   p.name = "test_probe";
   p.box = {300, 200, 100, 100};
   game::addScenePlacement("f3", p);
+  start();  // installs every part of the game, the scenes' own set-ups included
+  const auto* installed = game::sceneSetup("f3");
+  std::function<void(game::Ads&)> previous = installed ? *installed : nullptr;
   std::vector<std::string> seen;
-  game::setSceneSetup("f3", [&](game::Ads& a) {
-    seen.push_back(a.currentLabel() + (a.child("test_probe") ? " with content" : ""));
-  });
-  start();
+  game::setSceneSetup(
+      "f3", [&](game::Ads& a) { seen.push_back(a.currentLabel() + (a.child("test_probe") ? " with content" : "")); });
   toMain();
   ads().gotoAndStop("f3");
   ASSERT_EQ(seen, std::vector<std::string>{"f3 with content"});
@@ -282,7 +283,8 @@ TEST_F(Flow, SceneHooksAddContentUnderTheHudAndRunAfterTheControllersSetUp) {
   ads().gotoAndStop("f4");
   EXPECT_EQ(ads().child("test_probe"), nullptr);
   EXPECT_THROW(game::addScenePlacement("finalpages", p), std::invalid_argument);
-  game::setSceneSetup("f3", nullptr);
+  game::setSceneSetup("f3", previous);
+  game::removeScenePlacement("f3", "test_probe");
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ const std::vector<std::string> kFlags = {
     "puzzle1", "num8", "arrowdone", "symboldone", "shapedone", "symbolknow"};
 const std::vector<std::string> kNumbers = {
     // 2. set counters and piece markers
-    "LordCount", "LionCount", "KnifeCount", "BiscutCount", "KombuCount", "StickCount", "lord1", "lord2", "lord3",
-    "lion1", "lion2", "lion3", "knife1", "knife2", "knife3", "biscut1", "biscut2", "biscut3", "biscut4", "kombu1",
-    "kombu2", "stick1", "stick2", "stick3", "stick4"};
+    "LordCount", "LionCount", "KnifeCount", "BiscutCount", "KombuCount", "StickCount", "lord1",   "lord2",   "lord3",
+    "lion1",     "lion2",     "lion3",      "knife1",      "knife2",     "knife3",     "biscut1", "biscut2", "biscut3",
+    "biscut4",   "kombu1",    "kombu2",     "stick1",      "stick2",     "stick3",     "stick4"};
 
 const MyVarStore::Field* field(const std::string& name) {
   for (const auto& f : MyVarStore::fields())
@@ -72,8 +72,7 @@ TEST(MyVarStore, EveryFieldIsThereStartsAtItsDefaultAndComesBackFromReset) {
   for (const auto& f : MyVarStore::fields()) EXPECT_TRUE(seen.count(f.name)) << "unexpected field " << f.name;
 
   store.reset_fun();
-  for (const auto& f : MyVarStore::fields())
-    std::visit([&](auto m) { EXPECT_FALSE(store.*m) << f.name; }, f.member);
+  for (const auto& f : MyVarStore::fields()) std::visit([&](auto m) { EXPECT_FALSE(store.*m) << f.name; }, f.member);
 }
 
 TEST(MyVarStore, PieceLookupByFamilyReachesTheNamedFlag) {
