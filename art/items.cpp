@@ -48,7 +48,7 @@ const ItemArt kItems[kLastItem] = {
     {.name = "moon coin", .paint = paintCoin, .look = {.main = pf::rgb(0xc4ccd6), .variant = 1}},              // 17
     {.name = "crown coin", .paint = paintCoin, .look = {.main = pf::rgb(0xc8743e), .variant = 2}},             // 18
     {.name = "holed coin", .paint = paintCoin, .look = {.main = pf::rgb(0x7f9c6c), .variant = 3}},             // 19
-    {.name = "hammer", .paint = paintHammer, .look = {.main = pf::rgb(0x8a96a4), .trim = pf::rgb(0xa8764a)}},  // 20
+    {.name = "hammer", .paint = paintHammer, .look = {.main = pf::rgb(0x8a96a4), .trim = kWoodHi}},            // 20
     {.name = "magnet",
      .paint = paintHorseshoeMagnet,
      .look = {.main = pf::rgb(0xd0362c), .trim = pf::rgb(0xc4ccd6)}},  // 21
@@ -60,10 +60,8 @@ const ItemArt kItems[kLastItem] = {
     {.name = "green gem", .paint = paintGem, .look = {.main = pf::rgb(0x2cb05a), .variant = 2}},               // 25
     {.name = "violet gem", .paint = paintGem, .look = {.main = pf::rgb(0x9450d8), .variant = 3}},              // 26
     {.name = "lidded urn", .paint = paintUrn, .look = {.main = pf::rgb(0x2e5a9c), .trim = kGold}},             // 27
-    {.name = "shovel", .paint = paintShovel, .look = {.main = pf::rgb(0x8a96a4), .trim = pf::rgb(0xa8764a)}},  // 28
-    {.name = "marked paper",
-     .paint = paintScroll,
-     .look = {.main = pf::rgb(0xeedfc0), .trim = pf::rgb(0xc0392b)}},                                          // 29
+    {.name = "shovel", .paint = paintShovel, .look = {.main = pf::rgb(0x8a96a4), .trim = kWoodHi}},            // 28
+    {.name = "marked paper", .paint = paintScroll, .look = {.main = kPaper, .trim = pf::rgb(0xc0392b)}},       // 29
     {.name = "ladder", .paint = paintLadder, .look = {.main = pf::rgb(0xb07a44), .trim = pf::rgb(0x8a5a30)}},  // 30
     {.name = "jade carving",
      .paint = paintJadeCarving,
@@ -80,9 +78,9 @@ const ItemArt kItems[kLastItem] = {
     {.name = "biscuit", .paint = paintBiscuit, .look = {.main = pf::rgb(0xdca65a)}},                         // 39
     {.name = "jade piece",
      .paint = paintJadeShard,
-     .look = {.main = pf::rgb(0x3f9d6b), .trim = pf::rgb(0xa8e0b8)}},                                         // 40
-    {.name = "stick", .paint = paintStick, .look = {.main = pf::rgb(0xa66e3a), .trim = pf::rgb(0xd9b27a)}},   // 41
-    {.name = "thread", .paint = paintSpool, .look = {.main = pf::rgb(0xc9383a), .trim = pf::rgb(0xa8764a)}},  // 42
+     .look = {.main = pf::rgb(0x3f9d6b), .trim = pf::rgb(0xa8e0b8)}},                                        // 40
+    {.name = "stick", .paint = paintStick, .look = {.main = pf::rgb(0xa66e3a), .trim = pf::rgb(0xd9b27a)}},  // 41
+    {.name = "thread", .paint = paintSpool, .look = {.main = pf::rgb(0xc9383a), .trim = kWoodHi}},           // 42
 };
 
 const ItemArt* row(int id) {

@@ -11,7 +11,7 @@ namespace {
 const double kPi = 3.14159265358979323846;
 const Color kSkin = pf::rgb(0xf2cda6);
 const Color kBlush = pf::rgb(0xe88a8a, 0.55f);
-const Color kWoodBase = pf::rgb(0x7a4f2e);
+const Color kWoodBase = kWood;
 
 // A small round plinth that figurines stand on, its top at y.
 void plinth(DrawList& dl, double y, double rx) {
