@@ -119,8 +119,8 @@ void drawText(cairo_t* cr, const pf::TextRun& run, double x, double y, double al
       cairo_glyph_t* glyphs = nullptr;
       int count = 0;
       // Glyphs placed directly: unlike show_text this leaves the current path alone.
-      if (cairo_scaled_font_text_to_glyphs(sf, lx, base, line.c_str(), static_cast<int>(line.size()), &glyphs,
-                                           &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+      if (cairo_scaled_font_text_to_glyphs(sf, lx, base, line.c_str(), static_cast<int>(line.size()), &glyphs, &count,
+                                           nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
         cairo_show_glyphs(cr, glyphs, count);
         cairo_glyph_free(glyphs);
       }
@@ -239,7 +239,7 @@ void replay(cairo_t* cr, const pf::DrawList& list) {
         cairo_set_line_width(cr, a[0]);
         auto cap = static_cast<pf::LineCap>(static_cast<int>(a[1]));
         auto join = static_cast<pf::LineJoin>(static_cast<int>(a[2]));
-        cairo_set_line_cap(cr, cap == pf::LineCap::Butt    ? CAIRO_LINE_CAP_BUTT
+        cairo_set_line_cap(cr, cap == pf::LineCap::Butt     ? CAIRO_LINE_CAP_BUTT
                                : cap == pf::LineCap::Square ? CAIRO_LINE_CAP_SQUARE
                                                             : CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, join == pf::LineJoin::Miter   ? CAIRO_LINE_JOIN_MITER
@@ -289,8 +289,7 @@ bool writePng(const pf::DrawList& list, int width, int height, double scale, con
   cairo_status_t written = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
   if (drawn != CAIRO_STATUS_SUCCESS) return fail(std::string("drawing failed: ") + cairo_status_to_string(drawn));
-  if (written != CAIRO_STATUS_SUCCESS)
-    return fail("cannot write " + path + ": " + cairo_status_to_string(written));
+  if (written != CAIRO_STATUS_SUCCESS) return fail("cannot write " + path + ": " + cairo_status_to_string(written));
   return true;
 }
 

@@ -6,7 +6,7 @@
 namespace desktop {
 
 struct AppOptions {
-  std::string dataDir;     // empty: $ROOMESCAPE_DATA_DIR, $XDG_DATA_HOME/roomescape or ~/.local/share/roomescape
+  std::string dataDir;  // empty: $ROOMESCAPE_DATA_DIR, $XDG_DATA_HOME/roomescape or ~/.local/share/roomescape
   bool fullscreen = false;
   std::string script;      // a runner script to play through the window ("-" = standard input)
   std::string shotOnExit;  // a PNG of the last frame, written when the window closes

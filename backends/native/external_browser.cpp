@@ -13,7 +13,9 @@ extern char** environ;
 
 namespace native {
 
-ExternalBrowser::~ExternalBrowser() { reap(); }
+ExternalBrowser::~ExternalBrowser() {
+  reap();
+}
 
 bool ExternalBrowser::acceptable(const std::string& url) {
   auto startsWith = [&](const char* p) {

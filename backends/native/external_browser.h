@@ -1,8 +1,9 @@
 // Opens web addresses in the player's own browser (xdg-open), never through a shell.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 #include "platform/services.h"

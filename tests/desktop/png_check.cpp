@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     for (int x = 0; x < w; ++x) ++counts[reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffff];
   long top = 0;
   for (auto& [c, n] : counts) top = n > top ? n : top;
-  double share = w * h ? static_cast<double>(top) / (w * h) : 1;
+  double share = (w > 0 && h > 0) ? static_cast<double>(top) / (w * h) : 1;
   std::printf("%s: %dx%d, %zu colours, the commonest covers %.1f%%\n", argv[1], w, h, counts.size(), share * 100);
   if (counts.size() < 16 || share > 0.9) {
     std::fprintf(stderr, "%s looks blank\n", argv[1]);

@@ -1,10 +1,10 @@
 // The Cairo replay of draw lists: colours, paints, alpha, transforms, clips, strokes and text.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "backends/cairo/cairo_renderer.h"
 
@@ -72,15 +72,15 @@ TEST(CairoReplay, AlphaComposesAndIsRestored) {
   pf::DrawList dl;
   dl.save();
   dl.alpha(0.5);
-  dl.fillRect(0, 0, 10, 10, rgb(0xff0000));      // 0.5
+  dl.fillRect(0, 0, 10, 10, rgb(0xff0000));  // 0.5
   dl.save();
   dl.alpha(0.5);
-  dl.fillRect(10, 0, 10, 10, rgb(0xff0000));     // 0.25
+  dl.fillRect(10, 0, 10, 10, rgb(0xff0000));       // 0.25
   dl.fillRect(20, 0, 10, 10, rgb(0xff0000, 0.5));  // 0.125: the colour's own alpha too
   dl.restore();
-  dl.fillRect(30, 0, 10, 10, rgb(0xff0000));     // 0.5 again
+  dl.fillRect(30, 0, 10, 10, rgb(0xff0000));  // 0.5 again
   dl.restore();
-  dl.fillRect(40, 0, 10, 10, rgb(0xff0000));     // opaque
+  dl.fillRect(40, 0, 10, 10, rgb(0xff0000));  // opaque
   Canvas c;
   c.draw(dl);
   EXPECT_NEAR(c.red(5, 5), 128, 2);
@@ -107,8 +107,8 @@ TEST(CairoReplay, TransformsComposeInsideBrackets) {
          d.translate(0, 60);
        },
        15, 65, 15, 5},
-      {"rotate a quarter turn about the origin", [=](pf::DrawList& d) { d.translate(50, 0), d.rotate(pi / 2); },
-       45, 5, 55, 5},
+      {"rotate a quarter turn about the origin", [=](pf::DrawList& d) { d.translate(50, 0), d.rotate(pi / 2); }, 45, 5,
+       55, 5},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);

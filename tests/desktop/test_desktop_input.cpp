@@ -16,8 +16,8 @@ struct Fixture {
     auto root = std::make_shared<pf::Node>("root");
     auto btn = std::make_shared<pf::Shape>("btn", pf::Rect{0, 0, 100, 50});
     btn->x = 100, btn->y = 100;
-    for (auto [t, n] : {std::pair{pf::EventType::Press, "press"}, {pf::EventType::Release, "release"},
-                        {pf::EventType::Tap, "tap"}})
+    for (auto [t, n] :
+         {std::pair{pf::EventType::Press, "press"}, {pf::EventType::Release, "release"}, {pf::EventType::Tap, "tap"}})
       btn->onTagged(t, n, [this, n = std::string(n)](pf::Event& e) {
         log.push_back(n + " " + std::to_string(int(e.stageX)) + "," + std::to_string(int(e.stageY)));
       });
@@ -25,8 +25,10 @@ struct Fixture {
     engine.setRoot(root);
     for (auto [e, n] : {std::pair{pf::LifecycleEvent::Activate, "activate"},
                         {pf::LifecycleEvent::Deactivate, "deactivate"},
-                        {pf::LifecycleEvent::WindowActivated, "window"}, {pf::LifecycleEvent::Key, "key"}})
-      null.system.on(e, [this, n = std::string(n)](const std::string& d) { log.push_back(n + (d.empty() ? "" : " " + d)); });
+                        {pf::LifecycleEvent::WindowActivated, "window"},
+                        {pf::LifecycleEvent::Key, "key"}})
+      null.system.on(
+          e, [this, n = std::string(n)](const std::string& d) { log.push_back(n + (d.empty() ? "" : " " + d)); });
     input.setWindowSize(1920, 540);
   }
   desktop::WindowRequest send(const SDL_Event& e) { return input.handle(e); }
@@ -93,14 +95,14 @@ TEST(DesktopInput, OnlyTheLeftButtonAndRealMouseEventsPress) {
 
 TEST(DesktopInput, TheFirstFingerIsTheOnlyPointer) {
   Fixture f;
-  f.finger(SDL_FINGERDOWN, 7, 0.125f, 0.25f);   // design (120, 135)
-  f.finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);      // a second finger: ignored
+  f.finger(SDL_FINGERDOWN, 7, 0.125f, 0.25f);  // design (120, 135)
+  f.finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);     // a second finger: ignored
   f.finger(SDL_FINGERUP, 8, 0.9f, 0.9f);
   f.finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f);
   EXPECT_EQ(f.engine.stage().pointer().x, 120);
-  f.mouse(SDL_MOUSEBUTTONDOWN, 10, 10);         // no mouse press while a finger is down
+  f.mouse(SDL_MOUSEBUTTONDOWN, 10, 10);  // no mouse press while a finger is down
   f.finger(SDL_FINGERMOTION, 7, 0.15625f, 0.25f);
-  f.finger(SDL_FINGERUP, 7, 0.15625f, 0.25f);   // design (150, 135)
+  f.finger(SDL_FINGERUP, 7, 0.15625f, 0.25f);  // design (150, 135)
   EXPECT_EQ(f.log, (Log{"press 120,135", "release 150,135", "tap 150,135"}));
 }
 

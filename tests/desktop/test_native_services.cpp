@@ -1,9 +1,9 @@
 // The host's own services: file stores, the data folder, network interfaces, the browser, the family.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/stat.h>
-#include <dirent.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -121,7 +121,8 @@ TEST(FileStorage, ValuesWrittenByHandAreRead) {
 TEST(FileStorage, NamesThatCouldLeaveTheFolderAreRefused) {
   TempDir dir;
   native::FileStorage storage(dir.path + "/store");
-  for (std::string bad : std::vector<std::string>{"", "../escape", "a/b", ".hidden", "name.json", "with space", "x\n", std::string(65, 'a')}) {
+  for (std::string bad : std::vector<std::string>{"", "../escape", "a/b", ".hidden", "name.json", "with space", "x\n",
+                                                  std::string(65, 'a')}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(native::FileStorage::validName(bad));
     std::string diag;
@@ -132,7 +133,8 @@ TEST(FileStorage, NamesThatCouldLeaveTheFolderAreRefused) {
     EXPECT_FALSE(store->flush());
   }
   EXPECT_TRUE(dir.entries().empty());
-  for (std::string good : std::vector<std::string>{"adFreeVux", "a-b_C9", std::string(64, 'a')}) EXPECT_TRUE(native::FileStorage::validName(good));
+  for (std::string good : std::vector<std::string>{"adFreeVux", "a-b_C9", std::string(64, 'a')})
+    EXPECT_TRUE(native::FileStorage::validName(good));
 }
 
 TEST(FileStorage, DataFolderComesFromOptionThenEnvironmentThenHome) {
@@ -250,8 +252,12 @@ TEST(NativeSystem, ReportsTheProcessorFamily) {
     const char* machine;
     const char* family;
   };
-  for (Case k : std::vector<Case>{{"aarch64", "ARM"}, {"armv7l", "ARM"}, {"arm64", "ARM"}, {"x86_64", "x86_64"},
-                                  {"i686", "i686"}, {"riscv64", "riscv64"}})
+  for (Case k : std::vector<Case>{{"aarch64", "ARM"},
+                                  {"armv7l", "ARM"},
+                                  {"arm64", "ARM"},
+                                  {"x86_64", "x86_64"},
+                                  {"i686", "i686"},
+                                  {"riscv64", "riscv64"}})
     EXPECT_EQ(native::familyFromMachine(k.machine), k.family) << k.machine;
   native::NativeSystem sys;
   EXPECT_EQ(sys.processorFamily(), native::hostFamily());
