@@ -29,4 +29,12 @@ for png in smoke-menu.png smoke-main.png; do
 done
 # The one stored switch was written on the way.
 grep -q adFree "$out/data/adFreeVux.json"
+# A failed expectation and a malformed script are reported as such.
+expect_exit() {
+  local want=$1 text=$2 rc=0
+  printf '%s\n' "$text" | DISPLAY=$display timeout 60 "$bin" --data-dir "$out/data" --script - >/dev/null 2>&1 || rc=$?
+  [ "$rc" = "$want" ] || { echo "script '$text' exited $rc, expected $want"; exit 1; }
+}
+expect_exit 1 'expect label "nowhere"'
+expect_exit 2 'jump play_btn'
 echo "smoke test passed"
