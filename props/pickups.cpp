@@ -133,7 +133,12 @@ void takePiece(const PieceRow& row, pf::Node& child) {
     count += 1;
     child.visible = false;
     child.buttonMode = false;
-    if (ops.setStartFun1) ops.setStartFun1(row.set);
+    // Until the set's short flight exists, at least the badge shows the new count.
+    if (ops.setStartFun1) {
+      ops.setStartFun1(row.set);
+    } else if (ops.settextFun) {
+      ops.settextFun(row.set);
+    }
   }
   call(row.also);
 }

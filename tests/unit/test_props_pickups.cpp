@@ -154,6 +154,16 @@ TEST_F(PropsTest, APressTakesAPieceByTheCountedSetRule) {
   }
 }
 
+TEST_F(PropsTest, WithoutTheShortFlightAPieceStillRefreshesTheBadge) {
+  props::rootOps().setStartFun1 = nullptr;
+  game::MyVar.click11 = true;
+  game::MyVar.LordCount = 1;
+  auto& p = place("Lord3Box");
+  press(*p.child("lord_3"));
+  EXPECT_EQ(game::MyVar.LordCount, 2);
+  EXPECT_EQ(calls, std::vector<std::string>{"textFun(36)"});
+}
+
 TEST_F(PropsTest, ALooseItemIsArmedOnceAndHiddenOnceTaken) {
   auto devil = std::make_shared<pf::Shape>("devil4", pf::Rect{0, 0, 80, 80});
   devil->x = 500;
