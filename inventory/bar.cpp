@@ -7,7 +7,9 @@
 
 namespace inventory {
 
-pf::Node* barContent(game::Ads& a) { return a.find("pannals.content"); }
+pf::Node* barContent(game::Ads& a) {
+  return a.find("pannals.content");
+}
 
 game::SlotClip* slotOf(game::Ads& a, int n) {
   pf::Node* content = barContent(a);
@@ -19,9 +21,13 @@ pf::Node* anchorOf(game::Ads& a, int i) {
   return content ? content->child("nn" + std::to_string(i)) : nullptr;
 }
 
-game::ItemProxyClip* proxyOf(game::Ads& a) { return a.childAs<game::ItemProxyClip>("called"); }
+game::ItemProxyClip* proxyOf(game::Ads& a) {
+  return a.childAs<game::ItemProxyClip>("called");
+}
 
-pf::Clip* panelOf(game::Ads& a) { return a.childAs<pf::Clip>("panel"); }
+pf::Clip* panelOf(game::Ads& a) {
+  return a.childAs<pf::Clip>("panel");
+}
 
 int itemOfSlotName(const std::string& name) {
   if (name.size() < 3 || name.size() > 4 || name.compare(0, 2, "md") != 0) return 0;
@@ -48,6 +54,8 @@ void removeFromBar(game::Ads& a, int n) {
   a.funloop();
 }
 
-pf::Point pointerInRoot(game::Ads& a) { return a.globalToLocal(pf::eng().stage().pointer()); }
+pf::Point pointerInRoot(game::Ads& a) {
+  return a.globalToLocal(pf::eng().stage().pointer());
+}
 
 }  // namespace inventory

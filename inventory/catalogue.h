@@ -18,10 +18,10 @@ enum class ItemUse : uint8_t {
 enum class CountedSet : uint8_t { Lord, Lion, Knife, Biscuit, Kombu, Stick, None };
 
 struct ItemKind {
-  int id = 0;            // 1..42: slot md<id>, frame <id> of the proxy `called`
+  int id = 0;  // 1..42: slot md<id>, frame <id> of the proxy `called`
   const char* name = "";
   ItemUse use = ItemUse::Dropped;
-  int panelFrame = 0;    // Examined: the page of the examine panel (2..8)
+  int panelFrame = 0;                 // Examined: the page of the examine panel (2..8)
   CountedSet set = CountedSet::None;  // Counted: the set it carries
 };
 

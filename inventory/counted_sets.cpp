@@ -42,8 +42,7 @@ const std::array<CountedSetRow, 6>& countedSets() {
        .name = "Stick",
        .item = 41,
        .count = &MyVarStore::StickCount,
-       .places = {&MyVarStore::stick1_hit, &MyVarStore::stick2_hit, &MyVarStore::stick3_hit,
-                  &MyVarStore::stick4_hit},
+       .places = {&MyVarStore::stick1_hit, &MyVarStore::stick2_hit, &MyVarStore::stick3_hit, &MyVarStore::stick4_hit},
        .group = &MyVarStore::stick_hit},
   }};
   return rows;

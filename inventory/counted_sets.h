@@ -11,11 +11,11 @@ namespace inventory {
 
 struct CountedSetRow {
   CountedSet set = CountedSet::None;
-  const char* name = "";                        // family name, as in the set's operation names
-  int item = 0;                                 // the stack's item number and slot md<item>
-  int game::MyVarStore::*count = nullptr;       // pieces carried
-  std::vector<bool game::MyVarStore::*> places; // placement flags, in place order
-  bool game::MyVarStore::*group = nullptr;      // set when every place is filled (none for the lords)
+  const char* name = "";                         // family name, as in the set's operation names
+  int item = 0;                                  // the stack's item number and slot md<item>
+  int game::MyVarStore::*count = nullptr;        // pieces carried
+  std::vector<bool game::MyVarStore::*> places;  // placement flags, in place order
+  bool game::MyVarStore::*group = nullptr;       // set when every place is filled (none for the lords)
 };
 
 // One row per set, indexed by CountedSet.

@@ -14,8 +14,8 @@ namespace {
 // The three legs of the flight; each closes the gate again, the last one opens it.
 void flightDart(Ads& a, std::shared_ptr<pf::Node> proxy) {
   a.DisabledFunc();
-  pf::eng().tweens().to(proxy, 0.2, {{Prop::X, layout::kFlightBarX}, {Prop::Y, layout::kFlightBarY}},
-                        pf::Ease::SineIn, [&a, proxy] {
+  pf::eng().tweens().to(proxy, 0.2, {{Prop::X, layout::kFlightBarX}, {Prop::Y, layout::kFlightBarY}}, pf::Ease::SineIn,
+                        [&a, proxy] {
                           a.EnabledFunc();
                           proxy->x = inventory::kProxyParkFlightX;
                           a.funloop();

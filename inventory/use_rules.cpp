@@ -3,6 +3,8 @@
 
 namespace inventory {
 
-bool fireUseRule(game::Ads&) { return false; }
+bool fireUseRule(game::Ads&) {
+  return false;
+}
 
 }  // namespace inventory

@@ -25,8 +25,10 @@ TEST(Mask, ASubtreeIsHitAndMeasuredOnlyInsideItsWindowWhereverItMoves) {
     pf::Node* expect;
   };
   const Probe probes[] = {
-      {100, 50, 125, row0}, {100, 50, 225, nullptr},  // row2 lies below the window
-      {0, 50, 25, nullptr},  {0, 50, 125, row2},      // scrolled up: row0 above it, row2 inside
+      {100, 50, 125, row0},
+      {100, 50, 225, nullptr},  // row2 lies below the window
+      {0, 50, 25, nullptr},
+      {0, 50, 125, row2},  // scrolled up: row0 above it, row2 inside
   };
   for (const auto& p : probes) {
     SCOPED_TRACE(p.y);

@@ -141,9 +141,13 @@ TEST_F(Drag, AKeptToolComesBackUntilItsThirdDoorAndThenLeaves) {
     std::vector<bool game::MyVarStore::*> uses;
   };
   const Case cases[] = {
-      {"crowbar", 33, &game::Ads::crowbarfun,
+      {"crowbar",
+       33,
+       &game::Ads::crowbarfun,
        {&game::MyVarStore::crowbar1_hit, &game::MyVarStore::crowbar2_hit, &game::MyVarStore::crowbar3_hit}},
-      {"hammer", 20, &game::Ads::hammerfun,
+      {"hammer",
+       20,
+       &game::Ads::hammerfun,
        {&game::MyVarStore::hammer1_hit, &game::MyVarStore::hammer2_hit, &game::MyVarStore::hammer3_hit}},
   };
   for (const auto& c : cases) {

@@ -17,16 +17,16 @@ TEST_F(Scroll, UpOnPressDownOnTapWithinTheLimits) {
     double y;  // content.y once the step is over
   };
   const Step steps[] = {
-      {"tap pannals.Down_Arr\n", start},                            // already at the top
-      {"press pannals.Up_Arr\n", start - 347},                      // on the press, no release needed
+      {"tap pannals.Down_Arr\n", start},        // already at the top
+      {"press pannals.Up_Arr\n", start - 347},  // on the press, no release needed
       {"release 500 300\n", start - 347},
       {"press pannals.Down_Arr\nrelease 500 300\n", start - 347},  // released elsewhere: no tap
       {"tap pannals.Down_Arr\n", start},
       {"tap pannals.Up_Arr\n", start - 347},
       {"tap pannals.Up_Arr\n", start - 2 * 347},
       {"tap pannals.Up_Arr\n", start - 3 * 347},
-      {"tap pannals.Up_Arr\n", start - 4 * 347},                   // taken above -1300, ends below it
-      {"tap pannals.Up_Arr\n", start - 4 * 347},                   // no further step
+      {"tap pannals.Up_Arr\n", start - 4 * 347},  // taken above -1300, ends below it
+      {"tap pannals.Up_Arr\n", start - 4 * 347},  // no further step
       {"tap pannals.Down_Arr\n", start - 3 * 347},
   };
   for (const auto& s : steps) {

@@ -35,16 +35,19 @@ TEST_F(Settle, AFilledGroupOpensItsDoorOnceInItsOwnScene) {
     bool MyVarStore::*group;
   };
   const Group groups[] = {
-      {"f13", {&MyVarStore::shape1_hit, &MyVarStore::shape2_hit, &MyVarStore::shape3_hit, &MyVarStore::shape4_hit},
+      {"f13",
+       {&MyVarStore::shape1_hit, &MyVarStore::shape2_hit, &MyVarStore::shape3_hit, &MyVarStore::shape4_hit},
        &MyVarStore::shape_hit},
-      {"f16", {&MyVarStore::coin1_hit, &MyVarStore::coin2_hit, &MyVarStore::coin3_hit, &MyVarStore::coin4_hit},
+      {"f16",
+       {&MyVarStore::coin1_hit, &MyVarStore::coin2_hit, &MyVarStore::coin3_hit, &MyVarStore::coin4_hit},
        &MyVarStore::coin_hit},
-      {"f21", {&MyVarStore::devil1_hit, &MyVarStore::devil2_hit, &MyVarStore::devil3_hit, &MyVarStore::devil4_hit},
+      {"f21",
+       {&MyVarStore::devil1_hit, &MyVarStore::devil2_hit, &MyVarStore::devil3_hit, &MyVarStore::devil4_hit},
        &MyVarStore::devil_hit},
       {"f23", {&MyVarStore::mual_hit, &MyVarStore::girl_hit}, &MyVarStore::hhh},
-      {"f25", {&MyVarStore::animal1_hit, &MyVarStore::animal2_hit, &MyVarStore::animal3_hit},
-       &MyVarStore::animal_hit},
-      {"f12", {&MyVarStore::pink_hit, &MyVarStore::blue_hit, &MyVarStore::green_hit, &MyVarStore::violet_hit},
+      {"f25", {&MyVarStore::animal1_hit, &MyVarStore::animal2_hit, &MyVarStore::animal3_hit}, &MyVarStore::animal_hit},
+      {"f12",
+       {&MyVarStore::pink_hit, &MyVarStore::blue_hit, &MyVarStore::green_hit, &MyVarStore::violet_hit},
        &MyVarStore::diamond_hit},
   };
   for (const auto& g : groups) {
