@@ -2,10 +2,14 @@
 // first scene, and the browser's side of the platform (storage, network, new pages, lifecycle, the
 // messages of the page itself).
 import assert from 'node:assert/strict';
-import {mkdirSync} from 'node:fs';
-import {join} from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {existsSync, mkdirSync, readFileSync} from 'node:fs';
+import {join, resolve} from 'node:path';
 import {after, before, test} from 'node:test';
-import {changed, dump, firstFrame, outDir, sample, start, tap, until, variety, where} from './harness.mjs';
+import {buildDir, changed, dump, firstFrame, outDir, sample, start, tap, until, variety, where} from './harness.mjs';
+
+// The native headless runner draws the same tree with Cairo: the picture the browser must match.
+const HEADLESS = resolve(process.env.RE_HEADLESS || join(buildDir, '..', 'build', 'roomescape-headless'));
 
 const ANDROID = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
     'Chrome/126.0.0.0 Mobile Safari/537.36';
@@ -71,6 +75,55 @@ test('a desktop browser plays from the splash into main and walks Right', async 
     // The one stored switch, as the game wrote it at start-up.
     const stored = await page.evaluate(() => window.localStorage.getItem('adFreeVux'));
     assert.equal(JSON.parse(stored).adFree, 'false');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the browser draws main as the desktop renderer does', {skip: !existsSync(HEADLESS) && `no ${HEADLESS}`}, async () => {
+  const shot = join(outDir, 'desktop-main.png');
+  const script = ['until label playpage 30000', 'tap play_btn', 'until label instrcutionpage 3000', 'tap next_btns',
+    'until label main 3000', 'wait 700', `shot ${shot}`].join('\n');
+  execFileSync(HEADLESS, ['-'], {input: script});
+  const {context, page, errors} = await open();
+  try {
+    await playToMain(page, false);
+    const share = await page.evaluate(async (b64) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + b64;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      const a = g.getImageData(0, 0, c.width, c.height).data;
+      const game = document.getElementById('game');
+      if (game.width !== c.width || game.height !== c.height) return 1;
+      const b = game.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      // A browser pixel matches when the desktop picture has a close colour within one pixel of it,
+      // so antialiasing and sub-pixel placement along edges do not count.
+      const w = c.width, h = c.height;
+      let off = 0;
+      for (let y = 0; y < h; y++) {
+        for (let x = 0; x < w; x++) {
+          const i = (y * w + x) * 4;
+          let best = 765;
+          for (let dy = -1; dy <= 1 && best > 60; dy++) {
+            for (let dx = -1; dx <= 1; dx++) {
+              const yy = Math.min(h - 1, Math.max(0, y + dy)), xx = Math.min(w - 1, Math.max(0, x + dx));
+              const j = (yy * w + xx) * 4;
+              best = Math.min(best, Math.abs(a[j] - b[i]) + Math.abs(a[j + 1] - b[i + 1]) + Math.abs(a[j + 2] - b[i + 2]));
+            }
+          }
+          if (best > 60) off++;
+        }
+      }
+      return off / (w * h);
+    }, readFileSync(shot).toString('base64'));
+    // Antialiasing differs along edges; anything more is a drawing that went wrong.
+    assert.ok(share < 0.01, `${(share * 100).toFixed(2)}% of the pixels differ from ${shot}`);
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
