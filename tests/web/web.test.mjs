@@ -122,8 +122,8 @@ test('the browser draws main as the desktop renderer does', {skip: !existsSync(H
       }
       return off / (w * h);
     }, readFileSync(shot).toString('base64'));
-    // Antialiasing differs along edges; anything more is a drawing that went wrong.
-    assert.ok(share < 0.01, `${(share * 100).toFixed(2)}% of the pixels differ from ${shot}`);
+    // Glyph rasterisation differs a little (about 0.1%); a misplaced text or shape is several times that.
+    assert.ok(share < 0.003, `${(share * 100).toFixed(2)}% of the pixels differ from ${shot}`);
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
