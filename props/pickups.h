@@ -12,13 +12,13 @@ namespace props {
 
 // One one-off item lying in the world.
 struct PickupRow {
-  int id = 0;                 // item number, passed to subtakeInv
-  const char* child = "";     // instance name of the item's child: the item's own name
-  Flag taken = nullptr;       // its _taken flag
-  const char* handler = "";   // the pickup handler's name (devil4Fun, ganFun, ...)
-  const char* where = "";     // the scene, or the prop that offers it
-  bool onRoot = false;        // lies in a scene step (armed by the scene's set-up), not in a prop
-  RootCall also = nullptr;    // the root operation called right after (mummyfun, jarfun, ...)
+  int id = 0;                // item number, passed to subtakeInv
+  const char* child = "";    // instance name of the item's child: the item's own name
+  Flag taken = nullptr;      // its _taken flag
+  const char* handler = "";  // the pickup handler's name (devil4Fun, ganFun, ...)
+  const char* where = "";    // the scene, or the prop that offers it
+  bool onRoot = false;       // lies in a scene step (armed by the scene's set-up), not in a prop
+  RootCall also = nullptr;   // the root operation called right after (mummyfun, jarfun, ...)
 };
 const std::vector<PickupRow>& pickups();
 const PickupRow* pickupByChild(std::string_view child);
@@ -27,8 +27,8 @@ const PickupRow* pickupById(int id);
 // A counted set (items 36..41).
 struct SetRow {
   int item = 0;
-  const char* word = "";     // lord, lion, knife, biscut, kombu, stick
-  Number count = nullptr;    // LordCount, ...
+  const char* word = "";   // lord, lion, knife, biscut, kombu, stick
+  Number count = nullptr;  // LordCount, ...
 };
 const std::vector<SetRow>& sets();
 const SetRow* setByItem(int item);
@@ -40,7 +40,7 @@ struct PieceRow {
   int set = 0;               // the set's item number
   const char* handler = "";  // LordCountFun, KombuCountFun, biscutCountFun, LionCountFun
   const char* where = "";
-  RootCall also = nullptr;   // dollfun, ganfun: called after the piece rule, whichever branch ran
+  RootCall also = nullptr;  // dollfun, ganfun: called after the piece rule, whichever branch ran
 };
 const std::vector<PieceRow>& propPieces();
 const PieceRow* pieceByChild(std::string_view child);

@@ -23,7 +23,9 @@ constexpr double slotX(int i, int n) {
   double gap = 20, width = n * kSlotSize + (n - 1) * gap;
   return (kBox.w - width) / 2 + (i - 1) * (kSlotSize + gap);
 }
-constexpr Rect slot(int i, int n) { return {slotX(i, n), kSlotY, kSlotSize, kSlotSize}; }
+constexpr Rect slot(int i, int n) {
+  return {slotX(i, n), kSlotY, kSlotSize, kSlotSize};
+}
 constexpr Rect kSocketBox{0, 0, kSlotSize, kSlotSize};  // a socket clip's own box
 
 // The dials of a lock face: n dials (3 or 4) in a row across the middle; each dial's own box.

@@ -41,7 +41,7 @@ struct TapArea {
 struct Picture {
   std::string child;  // "d1", "b3", "blue"
   Flag flag = nullptr;
-  int item = 0;       // the picture's item number (painter "item.<N>")
+  int item = 0;  // the picture's item number (painter "item.<N>")
   pf::Rect box;
 };
 
@@ -63,7 +63,7 @@ struct Rest {
   // The movement that leads on to the next rest when the prop is started or tapped here: the frame
   // that closes the gate and the frame that opens it. 0/0 = the prop jumps straight to the next rest.
   int block = 0, release = 0;
-  bool playsOn = false;           // the rest starts the prop itself (Biscut3AutoBox)
+  bool playsOn = false;  // the rest starts the prop itself (Biscut3AutoBox)
 };
 
 // A tool prop writes its own completion flag at its last moving frame and calls the tool operation.
@@ -73,17 +73,17 @@ struct Tool {
 };
 
 struct PropRow {
-  std::string kind;                     // "Coin1RevealProp", "DialLockProp.arrow"
-  std::string farKind;                  // "" = no far twin
-  std::string painter;                  // "" = the kind name
-  int frames = 1;                       // L; frame L is labelled "a3"
-  std::map<std::string, int> labels;    // further labels ("a4", "a5", "a2")
-  std::vector<Rest> rests;              // in frame order; the last is "a3"
-  std::vector<Rest> farRests;           // the far twin's chain when it differs (dial locks)
+  std::string kind;                   // "Coin1RevealProp", "DialLockProp.arrow"
+  std::string farKind;                // "" = no far twin
+  std::string painter;                // "" = the kind name
+  int frames = 1;                     // L; frame L is labelled "a3"
+  std::map<std::string, int> labels;  // further labels ("a4", "a5", "a2")
+  std::vector<Rest> rests;            // in frame order; the last is "a3"
+  std::vector<Rest> farRests;         // the far twin's chain when it differs (dial locks)
   Tool tool;
-  pf::Rect box{0, 0, 420, 340};         // the prop's own box
-  pf::Rect hit;                         // the drop target `hit`; empty = none
-  std::vector<pf::Placement> parts;     // further children: sockets, dials, puzzle pieces
+  pf::Rect box{0, 0, 420, 340};      // the prop's own box
+  pf::Rect hit;                      // the drop target `hit`; empty = none
+  std::vector<pf::Placement> parts;  // further children: sockets, dials, puzzle pieces
   // A subclass for kinds with behaviour of their own (the puzzles); nullptr = Prop.
   std::function<std::shared_ptr<Prop>(const PropRow&, bool far)> make;
 };

@@ -13,17 +13,17 @@ using S = game::MyVarStore;
 // One single-phase prop as the table states it.
 struct Reveal {
   const char* kind;
-  int frames;                 // L
-  Test done;                  // the completion test of frame 1 (a container: its tap flag)
-  TapArea tap;                // a container's cover
-  const char* offer = "";     // the child offered on "a3"
-  Tool tool;                  // a tool prop's own flag and operation, at L-1
-  bool far = true;            // has a far twin
-  bool hit = false;           // takes items: has the drop target `hit`
+  int frames;                        // L
+  Test done;                         // the completion test of frame 1 (a container: its tap flag)
+  TapArea tap;                       // a container's cover
+  const char* offer = "";            // the child offered on "a3"
+  Tool tool;                         // a tool prop's own flag and operation, at L-1
+  bool far = true;                   // has a far twin
+  bool hit = false;                  // takes items: has the drop target `hit`
   std::vector<std::string> sockets;  // socket kinds, placed as d1, d2, ...
   std::vector<Picture> pictures;     // on "a3" (the tray)
   Test picturesDone;
-  bool playsOn = false;              // opens by itself wherever it is shown
+  bool playsOn = false;  // opens by itself wherever it is shown
 };
 
 TapArea cover(const char* child, Flag flag, const char* handler = "mcff") {
@@ -45,59 +45,126 @@ std::vector<Picture> trayBiscuits() {
 std::vector<Reveal> table() {
   return {
       // Opened by a tool: the prop writes its own flag at L-1 and hands the tool back.
-      {.kind = "BiscuitTrayProp", .frames = 48, .done = {&S::crowbar1_hit}, .tool = kCrowbar1, .hit = true,
-       .pictures = trayBiscuits(), .picturesDone = {&S::biscut_hit}},
-      {.kind = "Biscut2RevealProp", .frames = 40, .done = {&S::crowbar2_hit}, .offer = "biscut_2",
-       .tool = kCrowbar2, .hit = true},
-      {.kind = "Animal2RevealProp", .frames = 46, .done = {&S::crowbar3_hit}, .offer = "animal2",
-       .tool = kCrowbar3, .far = false, .hit = true},
-      {.kind = "Coin1RevealProp", .frames = 40, .done = {&S::hammer1_hit}, .offer = "coin1", .tool = kHammer1,
+      {.kind = "BiscuitTrayProp",
+       .frames = 48,
+       .done = {&S::crowbar1_hit},
+       .tool = kCrowbar1,
+       .hit = true,
+       .pictures = trayBiscuits(),
+       .picturesDone = {&S::biscut_hit}},
+      {.kind = "Biscut2RevealProp",
+       .frames = 40,
+       .done = {&S::crowbar2_hit},
+       .offer = "biscut_2",
+       .tool = kCrowbar2,
        .hit = true},
-      {.kind = "BlueRevealProp", .frames = 41, .done = {&S::hammer2_hit}, .offer = "blue", .tool = kHammer2,
+      {.kind = "Animal2RevealProp",
+       .frames = 46,
+       .done = {&S::crowbar3_hit},
+       .offer = "animal2",
+       .tool = kCrowbar3,
+       .far = false,
        .hit = true},
-      {.kind = "Kombu1RevealProp", .frames = 35, .done = {&S::hammer3_hit}, .offer = "kombu_1",
-       .tool = kHammer3, .hit = true},
+      {.kind = "Coin1RevealProp",
+       .frames = 40,
+       .done = {&S::hammer1_hit},
+       .offer = "coin1",
+       .tool = kHammer1,
+       .hit = true},
+      {.kind = "BlueRevealProp",
+       .frames = 41,
+       .done = {&S::hammer2_hit},
+       .offer = "blue",
+       .tool = kHammer2,
+       .hit = true},
+      {.kind = "Kombu1RevealProp",
+       .frames = 35,
+       .done = {&S::hammer3_hit},
+       .offer = "kombu_1",
+       .tool = kHammer3,
+       .hit = true},
       // Opened by one item: item use writes the flag before the start.
       {.kind = "Kombu2RevealProp", .frames = 20, .done = {&S::shavel_hit}, .offer = "kombu_2", .hit = true},
       {.kind = "KeyRevealProp", .frames = 15, .done = {&S::bigkombu_hit}, .offer = "key", .hit = true},
       {.kind = "Lord2RevealProp", .frames = 25, .done = {&S::magnet_hit}, .offer = "lord_2", .hit = true},
       // Opened when every socket is filled: the group check writes the flag.
-      {.kind = "GirlRevealProp", .frames = 10, .done = {&S::shape_hit}, .offer = "girl", .hit = true,
+      {.kind = "GirlRevealProp",
+       .frames = 10,
+       .done = {&S::shape_hit},
+       .offer = "girl",
+       .hit = true,
        .sockets = {"SocketProp.shape1", "SocketProp.shape2", "SocketProp.shape3", "SocketProp.shape4"}},
-      {.kind = "GanRevealProp", .frames = 10, .done = {&S::devil_hit}, .offer = "gan", .hit = true,
+      {.kind = "GanRevealProp",
+       .frames = 10,
+       .done = {&S::devil_hit},
+       .offer = "gan",
+       .hit = true,
        .sockets = {"SocketProp.devil1", "SocketProp.devil2", "SocketProp.devil3", "SocketProp.devil4"}},
-      {.kind = "Shape3RevealProp", .frames = 10, .done = {&S::animal_hit}, .offer = "shape3", .hit = true,
+      {.kind = "Shape3RevealProp",
+       .frames = 10,
+       .done = {&S::animal_hit},
+       .offer = "shape3",
+       .hit = true,
        .sockets = {"SocketProp.animal1", "SocketProp.animal2", "SocketProp.animal3"}},
       // Both sockets placed is the test itself; `hhh` only keeps the group check from starting it twice.
-      {.kind = "KombuRevealProp", .frames = 10, .done = {&S::mual_hit, &S::girl_hit}, .offer = "kombu",
-       .hit = true, .sockets = {"SocketProp.mual", "SocketProp.girl"}},
-      {.kind = "PotRevealProp", .frames = 10, .done = {&S::knife_hit}, .offer = "pot", .hit = true,
+      {.kind = "KombuRevealProp",
+       .frames = 10,
+       .done = {&S::mual_hit, &S::girl_hit},
+       .offer = "kombu",
+       .hit = true,
+       .sockets = {"SocketProp.mual", "SocketProp.girl"}},
+      {.kind = "PotRevealProp",
+       .frames = 10,
+       .done = {&S::knife_hit},
+       .offer = "pot",
+       .hit = true,
        .sockets = {"SocketProp.knife1", "SocketProp.knife2", "SocketProp.knife3"}},
-      {.kind = "HammerRevealProp", .frames = 11, .done = {&S::stick_hit}, .offer = "hammer", .hit = true,
+      {.kind = "HammerRevealProp",
+       .frames = 11,
+       .done = {&S::stick_hit},
+       .offer = "hammer",
+       .hit = true,
        .sockets = {"SocketProp.stick1", "SocketProp.stick2", "SocketProp.stick3", "SocketProp.stick4"}},
       {.kind = "MualRevealProp", .frames = 10, .done = {&S::biscut_hit}, .offer = "mual", .far = false},
       // Simple containers: a tap on the cover sets its flag and plays the opening.
-      {.kind = "Devil2Box", .frames = 10, .done = {&S::click1}, .tap = cover("click_1", &S::click1),
-       .offer = "devil2"},
-      {.kind = "Devil3Box", .frames = 10, .done = {&S::click5}, .tap = cover("click_5", &S::click5),
-       .offer = "devil3"},
-      {.kind = "PaperBox", .frames = 10, .done = {&S::click6}, .tap = cover("click_6", &S::click6),
-       .offer = "paper"},
-      {.kind = "MagnetBox", .frames = 10, .done = {&S::click15}, .tap = cover("click_15", &S::click15),
+      {.kind = "Devil2Box", .frames = 10, .done = {&S::click1}, .tap = cover("click_1", &S::click1), .offer = "devil2"},
+      {.kind = "Devil3Box", .frames = 10, .done = {&S::click5}, .tap = cover("click_5", &S::click5), .offer = "devil3"},
+      {.kind = "PaperBox", .frames = 10, .done = {&S::click6}, .tap = cover("click_6", &S::click6), .offer = "paper"},
+      {.kind = "MagnetBox",
+       .frames = 10,
+       .done = {&S::click15},
+       .tap = cover("click_15", &S::click15),
        .offer = "magnet"},
-      {.kind = "ThreadBox", .frames = 10, .done = {&S::click9}, .tap = cover("click_9", &S::click9),
-       .offer = "thread"},
-      {.kind = "Lord3Box", .frames = 10, .done = {&S::click11}, .tap = cover("click_11", &S::click11),
+      {.kind = "ThreadBox", .frames = 10, .done = {&S::click9}, .tap = cover("click_9", &S::click9), .offer = "thread"},
+      {.kind = "Lord3Box",
+       .frames = 10,
+       .done = {&S::click11},
+       .tap = cover("click_11", &S::click11),
        .offer = "lord_3"},
-      {.kind = "Shape2Box", .frames = 10, .done = {&S::click13}, .tap = cover("click_13", &S::click13),
+      {.kind = "Shape2Box",
+       .frames = 10,
+       .done = {&S::click13},
+       .tap = cover("click_13", &S::click13),
        .offer = "shape2"},
       // The examine panel's containers: no far twin.
-      {.kind = "Coin3Box", .frames = 25, .done = {&S::click20}, .tap = cover("click_20", &S::click20, "mcfr1"),
-       .offer = "coin3", .far = false},
-      {.kind = "Biscut3Box", .frames = 10, .done = {&S::click17},
-       .tap = cover("click_17", &S::click17, "mcfr1"), .offer = "biscut_3", .far = false},
-      {.kind = "Biscut4Box", .frames = 11, .done = {&S::click18},
-       .tap = cover("click_18", &S::click18, "mcfr1"), .offer = "biscut_4", .far = false},
+      {.kind = "Coin3Box",
+       .frames = 25,
+       .done = {&S::click20},
+       .tap = cover("click_20", &S::click20, "mcfr1"),
+       .offer = "coin3",
+       .far = false},
+      {.kind = "Biscut3Box",
+       .frames = 10,
+       .done = {&S::click17},
+       .tap = cover("click_17", &S::click17, "mcfr1"),
+       .offer = "biscut_3",
+       .far = false},
+      {.kind = "Biscut4Box",
+       .frames = 11,
+       .done = {&S::click18},
+       .tap = cover("click_18", &S::click18, "mcfr1"),
+       .offer = "biscut_4",
+       .far = false},
       // The doll page's other form: no test and no cover, it opens wherever it is shown.
       {.kind = "Biscut3AutoBox", .frames = 10, .offer = "biscut_3", .far = false, .playsOn = true},
   };

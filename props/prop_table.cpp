@@ -101,7 +101,9 @@ void registerKinds(const PropRow& r) {
 
 }  // namespace
 
-std::string pictureKind(int item) { return "PropPicture." + std::to_string(item); }
+std::string pictureKind(int item) {
+  return "PropPicture." + std::to_string(item);
+}
 
 const PropRow& addRow(PropRow row) {
   auto& t = table();
@@ -117,7 +119,9 @@ const PropRow& addRow(PropRow row) {
   return *it->second;
 }
 
-std::vector<const PropRow*> propRows() { return table().order; }
+std::vector<const PropRow*> propRows() {
+  return table().order;
+}
 
 const PropRow* rowByKind(std::string_view kind) {
   auto it = table().byKind.find(kind);

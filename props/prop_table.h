@@ -10,9 +10,9 @@
 namespace props {
 
 // The rows of each family (one file each).
-std::vector<PropRow> revealRows();     // item-revealing props and the simple tap-to-open containers
-std::vector<PropRow> twoPhaseRows();   // socket boxes, frame switches, single rests
-std::vector<PropRow> socketRows();     // the 23 sockets and the paper page's holder
+std::vector<PropRow> revealRows();    // item-revealing props and the simple tap-to-open containers
+std::vector<PropRow> twoPhaseRows();  // socket boxes, frame switches, single rests
+std::vector<PropRow> socketRows();    // the 23 sockets and the paper page's holder
 
 // Keeps a row for the process (kinds refer to it) and registers its clip kinds; a row of the same
 // kind replaces the earlier one. Other folders (the puzzles) add their rows the same way.

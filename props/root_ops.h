@@ -9,7 +9,7 @@
 namespace props {
 
 struct RootOps {
-  std::function<void(int)> subtakeInv;  // the one way an item N reaches the player
+  std::function<void(int)> subtakeInv;          // the one way an item N reaches the player
   std::function<void()> crowbarfun, hammerfun;  // a kept tool's use is finished
   std::function<void()> mummyfun, jarfun, mugfun, dollfun, ganfun, magnetfun, paperfun;
   // Counted sets, by the set's item number (36 lords .. 41 sticks): the badge refresh

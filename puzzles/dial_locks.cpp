@@ -12,15 +12,42 @@ namespace geo = props::geo;
 
 const std::vector<LockRow>& lockRows() {
   static const std::vector<LockRow> rows = {
-      {.name = "arrow", .scene = "f33", .faces = {6, 5, 7, 2}, .clue = {&S::click16}, .tapChild = "click_10",
-       .tapFlag = &S::click10, .solved = &S::arrowdone, .onSolve = &props::RootOps::mugfun, .offer = "animal1"},
-      {.name = "lion", .scene = "f27", .faces = {9, 10, 4}, .clue = {&S::lord1_hit, &S::lord2_hit, &S::lord3_hit},
-       .tapChild = "click_6", .tapFlag = &S::click60, .solved = &S::num8, .onSolve = &props::RootOps::paperfun,
+      {.name = "arrow",
+       .scene = "f33",
+       .faces = {6, 5, 7, 2},
+       .clue = {&S::click16},
+       .tapChild = "click_10",
+       .tapFlag = &S::click10,
+       .solved = &S::arrowdone,
+       .onSolve = &props::RootOps::mugfun,
+       .offer = "animal1"},
+      {.name = "lion",
+       .scene = "f27",
+       .faces = {9, 10, 4},
+       .clue = {&S::lord1_hit, &S::lord2_hit, &S::lord3_hit},
+       .tapChild = "click_6",
+       .tapFlag = &S::click60,
+       .solved = &S::num8,
+       .onSolve = &props::RootOps::paperfun,
        .offer = "lion_2"},
-      {.name = "shape", .scene = "f38", .faces = {2, 3, 4, 1}, .clue = {&S::symbolknow}, .tapChild = "click_14",
-       .tapFlag = &S::click14, .solved = &S::shapedone, .onSolve = nullptr, .offer = "crowbar"},
-      {.name = "symbol", .scene = "f35", .faces = {3, 1, 4, 2}, .clue = {&S::click18}, .tapChild = "click_12",
-       .tapFlag = &S::click12, .solved = &S::symboldone, .onSolve = &props::RootOps::ganfun, .offer = "shape4",
+      {.name = "shape",
+       .scene = "f38",
+       .faces = {2, 3, 4, 1},
+       .clue = {&S::symbolknow},
+       .tapChild = "click_14",
+       .tapFlag = &S::click14,
+       .solved = &S::shapedone,
+       .onSolve = nullptr,
+       .offer = "crowbar"},
+      {.name = "symbol",
+       .scene = "f35",
+       .faces = {3, 1, 4, 2},
+       .clue = {&S::click18},
+       .tapChild = "click_12",
+       .tapFlag = &S::click12,
+       .solved = &S::symboldone,
+       .onSolve = &props::RootOps::ganfun,
+       .offer = "shape4",
        .movingCover = true},
   };
   return rows;
@@ -50,8 +77,12 @@ props::PropRow lockPropRow(const LockRow& lock) {
   }
   int n = static_cast<int>(lock.faces.size());
   for (int i = 1; i <= n; ++i)
-    row.parts.push_back({.name = "d" + std::to_string(i), .kind = "DialLockProp.dial", .from = face, .to = face,
-                         .x = geo::dialX(i, n), .y = geo::kDialY});
+    row.parts.push_back({.name = "d" + std::to_string(i),
+                         .kind = "DialLockProp.dial",
+                         .from = face,
+                         .to = face,
+                         .x = geo::dialX(i, n),
+                         .y = geo::kDialY});
   return row;
 }
 

@@ -10,16 +10,16 @@
 namespace puzzles {
 
 struct LockRow {
-  std::string name;         // arrow, lion, shape, symbol
-  std::string scene;        // where it stands
-  std::vector<int> faces;   // solving face of d1, d2, ...
-  props::Test clue;         // the clue condition
-  std::string tapChild;     // the cover's tap area
-  props::Flag tapFlag;      // its flag (the lion lock's click_6 sets click60)
-  props::Flag solved;       // arrowdone, num8, shapedone, symboldone
-  props::RootCall onSolve;  // mugfun, paperfun, ganfun, or none
-  std::string offer;        // the revealed item or piece
-  bool movingCover = false; // the symbol lock's cover opens with a movement ("a4" to "a5")
+  std::string name;          // arrow, lion, shape, symbol
+  std::string scene;         // where it stands
+  std::vector<int> faces;    // solving face of d1, d2, ...
+  props::Test clue;          // the clue condition
+  std::string tapChild;      // the cover's tap area
+  props::Flag tapFlag;       // its flag (the lion lock's click_6 sets click60)
+  props::Flag solved;        // arrowdone, num8, shapedone, symboldone
+  props::RootCall onSolve;   // mugfun, paperfun, ganfun, or none
+  std::string offer;         // the revealed item or piece
+  bool movingCover = false;  // the symbol lock's cover opens with a movement ("a4" to "a5")
 };
 
 const std::vector<LockRow>& lockRows();

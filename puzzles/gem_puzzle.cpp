@@ -31,11 +31,19 @@ props::PropRow gemPuzzleRow() {
       .make = [](const props::PropRow& r, bool far) { return std::make_shared<GemPuzzleProp>(r, far); },
   };
   for (int n = 1; n <= 7; ++n)
-    row.parts.push_back({.name = "m" + std::to_string(n), .kind = "GemPuzzleProp.piece", .from = 3, .to = 3,
-                         .x = geo::kPieceHomes[n - 1].x, .y = geo::kPieceHomes[n - 1].y});
+    row.parts.push_back({.name = "m" + std::to_string(n),
+                         .kind = "GemPuzzleProp.piece",
+                         .from = 3,
+                         .to = 3,
+                         .x = geo::kPieceHomes[n - 1].x,
+                         .y = geo::kPieceHomes[n - 1].y});
   for (int k = 1; k <= 3; ++k)
-    row.parts.push_back({.name = "r" + std::to_string(k), .kind = "GemPuzzleProp.rotor", .from = 3, .to = 3,
-                         .x = geo::kRotorHomes[k - 1].x, .y = geo::kRotorHomes[k - 1].y});
+    row.parts.push_back({.name = "r" + std::to_string(k),
+                         .kind = "GemPuzzleProp.rotor",
+                         .from = 3,
+                         .to = 3,
+                         .x = geo::kRotorHomes[k - 1].x,
+                         .y = geo::kRotorHomes[k - 1].y});
   return row;
 }
 

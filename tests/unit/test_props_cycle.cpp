@@ -92,7 +92,7 @@ TEST_F(PropsCycleTest, AToolPropWritesItsFlagAtLMinus1AndFinishesTheTool) {
     const char* tool;
   };
   const Case cases[] = {
-      {"BiscuitTrayProp", &S::crowbar1_hit, "crowbarfun"}, {"Biscut2RevealProp", &S::crowbar2_hit, "crowbarfun"},
+      {"BiscuitTrayProp", &S::crowbar1_hit, "crowbarfun"},   {"Biscut2RevealProp", &S::crowbar2_hit, "crowbarfun"},
       {"Animal2RevealProp", &S::crowbar3_hit, "crowbarfun"}, {"Coin1RevealProp", &S::hammer1_hit, "hammerfun"},
       {"BlueRevealProp", &S::hammer2_hit, "hammerfun"},      {"Kombu1RevealProp", &S::hammer3_hit, "hammerfun"},
   };
@@ -136,8 +136,8 @@ TEST_F(PropsCycleTest, ATapOnTheCoverSetsItsFlagAndOpensIt) {
     std::vector<props::Flag> preset;
     const char* area;
     props::Flag flag;
-    int frame;     // where the tap leaves it
-    bool moves;    // plays an opening with the gate closed
+    int frame;   // where the tap leaves it
+    bool moves;  // plays an opening with the gate closed
   };
   const Case cases[] = {
       {"Devil2Box", {}, "click_1", &S::click1, 2, true},
@@ -218,4 +218,18 @@ TEST_F(PropsCycleTest, AFarTwinTakesNoInput) {
   tap(*closed.child("click_1"));
   EXPECT_FALSE(game::MyVar.click1);
   EXPECT_EQ(closed.currentFrame(), 1);
+}
+
+// The fourth gem in: item use plays the prop on from its sockets, and it stops on the puzzle at once.
+TEST_F(PropsCycleTest, TheGemPuzzleMovesFromItsSocketsToThePuzzleWithoutBlocking) {
+  game::MyVar.click21 = true;
+  auto& p = place("GemPuzzleProp");
+  ASSERT_EQ(p.currentFrame(), 2);
+  game::MyVar.diamond_hit = true;
+  p.start();
+  frames(1);
+  EXPECT_EQ(p.currentFrame(), 3);
+  EXPECT_FALSE(p.isPlaying());
+  EXPECT_TRUE(gateOpen());
+  EXPECT_EQ(p.childAs<pf::Clip>("m7")->currentFrame(), 4);
 }

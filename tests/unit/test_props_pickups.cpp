@@ -55,8 +55,7 @@ TEST(PropsPickupTable, EveryOneOffItemHasOneRowAndOnePlace) {
   // Every child a prop offers is a known pickup or piece.
   for (const auto* row : props::propRows())
     for (auto& rest : row->rests)
-      for (auto& o : rest.offers)
-        EXPECT_TRUE(props::pickupByChild(o.child) || props::pieceByChild(o.child)) << o.child;
+      for (auto& o : rest.offers) EXPECT_TRUE(props::pickupByChild(o.child) || props::pieceByChild(o.child)) << o.child;
 }
 
 TEST_F(PropsTest, ATapTakesAnItemOnceByThePickupRule) {
@@ -75,7 +74,10 @@ TEST_F(PropsTest, ATapTakesAnItemOnceByThePickupRule) {
       {"Animal2RevealProp", {&S::crowbar3_hit}, "animal2", &S::animal2_taken, {"subtakeInv(2)", "mummyfun"}},
       {"Coin3Box", {&S::click20}, "coin3", &S::coin3_taken, {"subtakeInv(18)", "jarfun"}},
       {"Coin4Box", {&S::click16}, "coin4", &S::coin4_taken, {"subtakeInv(19)", "mugfun"}},
-      {"Magnet1RevealProp", {&S::thread_hit, &S::click19}, "magnet1", &S::magnet1_taken,
+      {"Magnet1RevealProp",
+       {&S::thread_hit, &S::click19},
+       "magnet1",
+       &S::magnet1_taken,
        {"subtakeInv(22)", "magnetfun"}},
   };
   for (const auto& c : cases) {
@@ -122,14 +124,29 @@ TEST_F(PropsTest, APressTakesAPieceByTheCountedSetRule) {
   };
   const Case cases[] = {
       // The stack was empty: it enters the bar with the full flight, badge first.
-      {"Kombu1RevealProp", {&S::hammer3_hit}, "kombu_1", 0, &S::kombu1, &S::KombuCount,
+      {"Kombu1RevealProp",
+       {&S::hammer3_hit},
+       "kombu_1",
+       0,
+       &S::kombu1,
+       &S::KombuCount,
        {"textFun(40)", "subtakeInv(40)"}},
       // Already in the bar: the short flight only.
       {"Lord3Box", {&S::click11}, "lord_3", 2, &S::lord3, &S::LordCount, {"StartFun1(36)"}},
-      {"DialLockProp.lion", {&S::click60, &S::num8}, "lion_2", 0, &S::lion2, &S::LionCount,
+      {"DialLockProp.lion",
+       {&S::click60, &S::num8},
+       "lion_2",
+       0,
+       &S::lion2,
+       &S::LionCount,
        {"textFun(37)", "subtakeInv(37)"}},
       // The examined items' pieces use the page up afterwards, whichever branch ran.
-      {"Biscut3Box", {&S::click17}, "biscut_3", 0, &S::biscut3, &S::BiscutCount,
+      {"Biscut3Box",
+       {&S::click17},
+       "biscut_3",
+       0,
+       &S::biscut3,
+       &S::BiscutCount,
        {"textFun(39)", "subtakeInv(39)", "dollfun"}},
       {"Biscut3Box", {&S::click17}, "biscut_3", 1, &S::biscut3, &S::BiscutCount, {"StartFun1(39)", "dollfun"}},
       {"Biscut4Box", {&S::click18}, "biscut_4", 3, &S::biscut4, &S::BiscutCount, {"StartFun1(39)", "ganfun"}},

@@ -12,10 +12,10 @@ using S = game::MyVarStore;
 
 struct Done {
   const char* kind;
-  int frames;                 // L, labelled "a3"
+  int frames;                      // L, labelled "a3"
   std::vector<props::Flag> flags;  // what brings a fresh prop to "a3"
-  const char* offer;          // "" = nothing offered
-  const char* far;            // "" = no far twin
+  const char* offer;               // "" = nothing offered
+  const char* far;                 // "" = no far twin
 };
 
 const Done kDone[] = {
@@ -63,17 +63,17 @@ struct Sock {
   int frames;
 };
 const Sock kSockets[] = {
-    {"SocketProp.shape1", &S::shape1_hit, 10}, {"SocketProp.shape2", &S::shape2_hit, 10},
-    {"SocketProp.shape3", &S::shape3_hit, 10}, {"SocketProp.shape4", &S::shape4_hit, 10},
-    {"SocketProp.devil1", &S::devil1_hit, 10}, {"SocketProp.devil2", &S::devil2_hit, 10},
-    {"SocketProp.devil3", &S::devil3_hit, 10}, {"SocketProp.devil4", &S::devil4_hit, 10},
-    {"SocketProp.mual", &S::mual_hit, 10},     {"SocketProp.girl", &S::girl_hit, 10},
+    {"SocketProp.shape1", &S::shape1_hit, 10},   {"SocketProp.shape2", &S::shape2_hit, 10},
+    {"SocketProp.shape3", &S::shape3_hit, 10},   {"SocketProp.shape4", &S::shape4_hit, 10},
+    {"SocketProp.devil1", &S::devil1_hit, 10},   {"SocketProp.devil2", &S::devil2_hit, 10},
+    {"SocketProp.devil3", &S::devil3_hit, 10},   {"SocketProp.devil4", &S::devil4_hit, 10},
+    {"SocketProp.mual", &S::mual_hit, 10},       {"SocketProp.girl", &S::girl_hit, 10},
     {"SocketProp.animal1", &S::animal1_hit, 10}, {"SocketProp.animal2", &S::animal2_hit, 10},
     {"SocketProp.animal3", &S::animal3_hit, 10}, {"SocketProp.knife1", &S::knife1_hit, 10},
-    {"SocketProp.knife2", &S::knife2_hit, 10}, {"SocketProp.knife3", &S::knife3_hit, 10},
-    {"SocketProp.stick1", &S::stick1_hit, 8},  {"SocketProp.stick2", &S::stick2_hit, 8},
-    {"SocketProp.stick3", &S::stick3_hit, 8},  {"SocketProp.stick4", &S::stick4_hit, 8},
-    {"SocketProp.lord1", &S::lord1_hit, 12},   {"SocketProp.lord2", &S::lord2_hit, 12},
+    {"SocketProp.knife2", &S::knife2_hit, 10},   {"SocketProp.knife3", &S::knife3_hit, 10},
+    {"SocketProp.stick1", &S::stick1_hit, 8},    {"SocketProp.stick2", &S::stick2_hit, 8},
+    {"SocketProp.stick3", &S::stick3_hit, 8},    {"SocketProp.stick4", &S::stick4_hit, 8},
+    {"SocketProp.lord1", &S::lord1_hit, 12},     {"SocketProp.lord2", &S::lord2_hit, 12},
     {"SocketProp.lord3", &S::lord3_hit, 12},
 };
 
@@ -84,7 +84,8 @@ void setTaken(const std::string& child, bool taken) {
 }
 
 bool armed(props::Prop& p, pf::Node& n) {
-  return n.has(pf::EventType::Tap, &p, &props::Prop::itemFun) || n.has(pf::EventType::Press, &p, &props::Prop::pieceFun);
+  return n.has(pf::EventType::Tap, &p, &props::Prop::itemFun) ||
+         n.has(pf::EventType::Press, &p, &props::Prop::pieceFun);
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ TEST_F(PropsTest, PartialFlagsSelectTheIntermediateRest) {
       {"KombuRevealProp", {&S::hhh}, 1, 1},
       {"DialLockProp.arrow", {&S::click10}, 2, 1},  // the far view shows the closed box until solved
       {"DialLockProp.lion", {&S::num8}, 1, 10},
-      {"DialLockProp.lion", {&S::click6}, 1, 1},    // click6 is the paper box's, not the lion lock's
+      {"DialLockProp.lion", {&S::click6}, 1, 1},  // click6 is the paper box's, not the lion lock's
       {"PaperBox", {&S::click60}, 1, 1},
       {"DialLockProp.symbol", {&S::click12}, 12, 12},
       {"DialLockProp.symbol", {&S::symboldone}, 1, 1},
