@@ -60,9 +60,9 @@ void encodeDrawList(const pf::DrawList& list, EncodedFrame& out) {
         const pf::TextRun& t = list.texts().at(c.ref);
         n.insert(n.end(), {c.a[0], c.a[1], t.style.size});
         color(t.style.color, n);
-        n.insert(n.end(), {static_cast<double>(t.style.align), static_cast<double>(t.style.valign),
-                           t.style.bold ? 1.0 : 0.0, static_cast<double>(out.strings.size()),
-                           static_cast<double>(t.text.size())});
+        n.insert(n.end(),
+                 {static_cast<double>(t.style.align), static_cast<double>(t.style.valign), t.style.bold ? 1.0 : 0.0,
+                  static_cast<double>(out.strings.size()), static_cast<double>(t.text.size())});
         out.strings += t.text;
         break;
       }

@@ -173,7 +173,9 @@ class WebGame {
 
 WebGame* g_game = nullptr;
 
-EM_BOOL onAnimationFrame(double, void*) { return g_game && g_game->frame() ? EM_TRUE : EM_FALSE; }
+EM_BOOL onAnimationFrame(double, void*) {
+  return g_game && g_game->frame() ? EM_TRUE : EM_FALSE;
+}
 
 }  // namespace
 
@@ -213,12 +215,16 @@ EMSCRIPTEN_KEEPALIVE void re_open_waiting() {
 EMSCRIPTEN_KEEPALIVE void re_request_page(const char* url) {
   if (web::g_game) web::g_game->browser().open(url);
 }
-EMSCRIPTEN_KEEPALIVE const char* re_host_info() { return web::g_game ? web::g_game->hostInfo().c_str() : "{}"; }
+EMSCRIPTEN_KEEPALIVE const char* re_host_info() {
+  return web::g_game ? web::g_game->hostInfo().c_str() : "{}";
+}
 // Two doubles (x, y) for the object at `path`, or null when it is missing or out of sight.
 EMSCRIPTEN_KEEPALIVE const double* re_centre_of(const char* path) {
   static double xy[2];
   return web::g_game && web::g_game->centreOf(path, xy) ? xy : nullptr;
 }
 // The state dump as JSON text, valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* re_dump() { return web::g_game ? web::g_game->dump().c_str() : "{}"; }
+EMSCRIPTEN_KEEPALIVE const char* re_dump() {
+  return web::g_game ? web::g_game->dump().c_str() : "{}";
+}
 }

@@ -14,7 +14,9 @@ std::string lower(std::string s) {
   return s;
 }
 
-bool has(const std::string& haystack, const char* needle) { return haystack.find(needle) != std::string::npos; }
+bool has(const std::string& haystack, const char* needle) {
+  return haystack.find(needle) != std::string::npos;
+}
 
 }  // namespace
 

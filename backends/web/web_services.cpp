@@ -73,9 +73,13 @@ void WebBrowser::openWaiting() {
   syncButton();
 }
 
-void WebBrowser::syncButton() { re_js_open_button(opener_.waiting().empty() ? 0 : 1); }
+void WebBrowser::syncButton() {
+  re_js_open_button(opener_.waiting().empty() ? 0 : 1);
+}
 
-void WebSystem::keepAwake(bool on) { re_js_keep_awake(on ? 1 : 0); }
+void WebSystem::keepAwake(bool on) {
+  re_js_keep_awake(on ? 1 : 0);
+}
 
 void WebSystem::quit() {
   quit_ = true;

@@ -16,7 +16,7 @@ const char* kIPadDesktopMode = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) 
 const char* kLinux = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 Chrome/126 Safari/537.36";
 const char* kWin64 = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 Chrome/126 Safari/537.36";
 
-TEST(ProcessorFamily, PhonesAndTabletsAreArmDesktopsTellTheirOwn) {
+TEST(WebProcessorFamily, PhonesAndTabletsAreArmDesktopsTellTheirOwn) {
   struct Row {
     ClientFacts facts;
     const char* family;
@@ -61,7 +61,7 @@ TEST(WebAddress, OnlyHttpAndHttpsWithAHost) {
   for (const Row& r : rows) EXPECT_EQ(web::isWebAddress(r.url), r.ok) << r.url;
 }
 
-TEST(StoredForm, RoundTripsAndReadsAnythingElseAsEmptyWithAReason) {
+TEST(WebStoredForm, RoundTripsAndReadsAnythingElseAsEmptyWithAReason) {
   std::map<std::string, std::string> values{{"adFree", "false"}, {"note", "\"quoted\" \xc3\xa9"}};
   std::string diag;
   EXPECT_EQ(web::decodeStore(web::encodeStore(values), &diag), values);
@@ -77,7 +77,7 @@ TEST(StoredForm, RoundTripsAndReadsAnythingElseAsEmptyWithAReason) {
   }
 }
 
-TEST(PageOpener, OpensInsideTheGestureThatAskedAndOtherwiseWaitsForTheButton) {
+TEST(WebPageOpener, OpensInsideTheGestureThatAskedAndOtherwiseWaitsForTheButton) {
   web::PageOpener o;
   // A mouse press may open at once.
   o.beginGesture(Gesture::MousePress);
@@ -102,7 +102,7 @@ TEST(PageOpener, OpensInsideTheGestureThatAskedAndOtherwiseWaitsForTheButton) {
   EXPECT_EQ(o.waiting(), "");
 }
 
-TEST(PageOpener, OneWindowPerGestureAndNothingForABadAddressOrACancelledTouch) {
+TEST(WebPageOpener, OneWindowPerGestureAndNothingForABadAddressOrACancelledTouch) {
   web::PageOpener o;
   o.beginGesture(Gesture::TouchPress);
   o.request("https://press.example/");
@@ -125,7 +125,7 @@ TEST(PageOpener, OneWindowPerGestureAndNothingForABadAddressOrACancelledTouch) {
   EXPECT_EQ(o.waiting(), "https://held.example/");
 }
 
-TEST(FrameEncoding, PaintsAndTextsTravelInlineWithByteOffsets) {
+TEST(WebFrameEncoding, PaintsAndTextsTravelInlineWithByteOffsets) {
   pf::DrawList dl;
   dl.rect(1, 2, 3, 4);
   dl.fill(pf::Paint::linear(0, 0, 10, 0, {{0, pf::rgb(0xff0000)}, {1, pf::rgb(0x0000ff, 0.5f)}}), true);
@@ -133,12 +133,14 @@ TEST(FrameEncoding, PaintsAndTextsTravelInlineWithByteOffsets) {
   dl.text("ok", 7, 8, {});
   web::EncodedFrame f;
   web::encodeDrawList(dl, f);
+  // clang-format off
   std::vector<double> want = {
       double(pf::Op::Rect), 1, 2, 3, 4,
       double(pf::Op::Fill), 1, 1, 0, 0, 0, 10, 0, 0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0.5,
       double(pf::Op::Text), 5, 6, 20, 0, 1, 0, 1, 0, 0, 1, 0, 5,
       double(pf::Op::Text), 7, 8, 20, 0, 0, 0, 1, 0, 0, 0, 5, 2,
   };
+  // clang-format on
   EXPECT_EQ(f.numbers, want);
   EXPECT_EQ(f.strings, "\xc3\xa9t\xc3\xa9ok");
 }
