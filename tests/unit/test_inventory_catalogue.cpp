@@ -61,4 +61,21 @@ TEST_F(Bar, HoldsFortyTwoSlotsWithTheirIdsAndFortyTwoAnchors) {
   }
 }
 
+TEST_F(Bar, ASecondGameStartsWithAnEmptyBarArmedAgain) {
+  takeAll({8, 30});
+  ads().gotoAndStop("finalpages");  // the HUD goes with the end of the game
+  run("tap again_btn\n");
+  toMain();
+  EXPECT_TRUE(bar().empty());
+  take(4);
+  EXPECT_EQ(bar(), std::vector<int>{4});
+  pressSlot(4);
+  EXPECT_TRUE(dragging());
+  EXPECT_EQ(proxy()->id, 4);
+  releaseAt(600, 300);
+  wait(400);
+  EXPECT_TRUE(slot(4)->visible);
+  EXPECT_DOUBLE_EQ(slot(30)->x, layout::kSlotRestX);  // a fresh bar: the old game's slots are gone
+}
+
 }  // namespace
