@@ -1,9 +1,21 @@
-// The examine panel's pages: a neutral ruled paper backing, until each page gets its own picture.
+// The examine panel's pages: ruled paper with the examined item shown large in the lamp light,
+// until each page gets its own picture.
 #include "art/panel_pages.h"
 
+#include "art/items.h"
 #include "art/kit.h"
 
 namespace art {
+namespace {
+
+// The item each page examines (panel frames 2..8).
+struct PageRow {
+  int frame;
+  int item;
+};
+constexpr PageRow kPages[] = {{2, 32}, {3, 34}, {4, 15}, {5, 27}, {6, 29}, {7, 21}, {8, 1}};
+
+}  // namespace
 
 void drawPanelPage(int frame, pf::DrawList& dl, pf::Rect page) {
   if (frame < 2 || frame > 8 || page.empty()) return;
@@ -20,6 +32,11 @@ void drawPanelPage(int frame, pf::DrawList& dl, pf::Rect page) {
   }
   lampGlow(dl, page.x + page.w / 2, page.y + page.h / 2, std::min(page.w, page.h) * 0.55, 0.35, kCream);
   dl.restore();
+  for (const PageRow& row : kPages) {
+    if (row.frame != frame) continue;
+    double side = std::min(page.w, page.h) * 0.62;
+    drawItem(row.item, dl, {page.x + (page.w - side) / 2, page.y + (page.h - side) / 2, side, side});
+  }
 }
 
 }  // namespace art
