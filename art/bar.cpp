@@ -25,7 +25,8 @@ int slotItem(const std::string& name) {
 void cell(DrawList& dl, Rect r, double alpha) {
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, 10);
-  dl.fill(pf::Paint::linear(0, r.y, 0, r.bottom(), {{0, withAlpha(kShadow, 0.9 * alpha)}, {1, withAlpha(kWoodLo, 0.9 * alpha)}}));
+  dl.fill(pf::Paint::linear(0, r.y, 0, r.bottom(),
+                            {{0, withAlpha(kShadow, 0.9 * alpha)}, {1, withAlpha(kWoodLo, 0.9 * alpha)}}));
   dl.stroke(withAlpha(kGoldLo, 0.8 * alpha), 1.5);
   dl.beginPath();
   dl.moveTo(r.x + 4, r.bottom() - 3);

@@ -49,9 +49,10 @@ void leafFace(DrawList& dl, Rect leaf, double kx, double ky, double kh, double l
 }
 
 void daylightOpening(DrawList& dl, Rect o, double light) {
-  dl.fillRect(o.x, o.y, o.w, o.h,
-              pf::Paint::linear(0, o.y, 0, o.bottom(),
-                                {{0, mix(kLamp, kDaylight, 0.8f)}, {0.7, kDaylight}, {1, mix(kDaylight, kGold, 0.3f)}}));
+  dl.fillRect(
+      o.x, o.y, o.w, o.h,
+      pf::Paint::linear(0, o.y, 0, o.bottom(),
+                        {{0, mix(kLamp, kDaylight, 0.8f)}, {0.7, kDaylight}, {1, mix(kDaylight, kGold, 0.3f)}}));
   // A glimpse of outside: a pale sky and a green hill line, washed by the light.
   dl.save();
   dl.beginPath();
@@ -76,7 +77,7 @@ void exitDoor(const pf::Node& n, DrawList& dl) {
   double kx, ky, kh;
   keyholeSpot(n, o, kx, ky, kh);
 
-  double insert = phase(f, 3, 8);      // the key appears in the lock
+  double insert = phase(f, 3, 8);  // the key appears in the lock
   double turn = easeInOut(phase(f, 8, 22));
   double click = phase(f, 22, 25) * (1 - phase(f, 25, 34));
   double lever = easeInOut(phase(f, 26, 33)) * (1 - easeInOut(phase(f, 60, 66)));
@@ -95,8 +96,10 @@ void exitDoor(const pf::Node& n, DrawList& dl) {
   dl.stroke(kInk, kLine);
 
   // Behind the leaf: dark while shut, daylight once it moves.
-  if (swing > 0 || f >= 74) daylightOpening(dl, o, flood);
-  else dl.fillRect(o.x, o.y, o.w, o.h, kWoodDeep);
+  if (swing > 0 || f >= 74)
+    daylightOpening(dl, o, flood);
+  else
+    dl.fillRect(o.x, o.y, o.w, o.h, kWoodDeep);
 
   double angle = swing * 80 * kPi / 180;
   double squeeze = std::cos(angle);
@@ -129,7 +132,9 @@ void exitDoor(const pf::Node& n, DrawList& dl) {
   // Light spills out of the doorway onto the floor and, at the end, over everything.
   if (flood > 0) {
     dl.beginPath();
-    dl.polygon({{o.x, o.bottom()}, {o.right(), o.bottom()}, {o.right() + d.w * 0.5 * flood, d.bottom() + 80},
+    dl.polygon({{o.x, o.bottom()},
+                {o.right(), o.bottom()},
+                {o.right() + d.w * 0.5 * flood, d.bottom() + 80},
                 {o.x - d.w * 0.5 * flood, d.bottom() + 80}});
     dl.fill(pf::Paint::linear(0, o.bottom(), 0, d.bottom() + 80,
                               {{0, withAlpha(kDaylight, 0.55 * flood)}, {1, withAlpha(kDaylight, 0)}}));
@@ -144,9 +149,11 @@ void exitDoor(const pf::Node& n, DrawList& dl) {
       double a = -kPi * 0.95 + i * kPi * 0.95 / 8 + 0.04 * kPi;
       double a0 = a - 0.05, a1 = a + 0.05, len = 900;
       dl.beginPath();
-      dl.polygon({{ox, oy}, {ox + len * std::cos(a0), oy + len * std::sin(a0) * 0.7},
+      dl.polygon({{ox, oy},
+                  {ox + len * std::cos(a0), oy + len * std::sin(a0) * 0.7},
                   {ox + len * std::cos(a1), oy + len * std::sin(a1) * 0.7}});
-      dl.fill(pf::Paint::radial(ox, oy, len * 0.8, {{0, withAlpha(kDaylight, 0.35 * bloom)}, {1, withAlpha(kDaylight, 0)}}));
+      dl.fill(pf::Paint::radial(ox, oy, len * 0.8,
+                                {{0, withAlpha(kDaylight, 0.35 * bloom)}, {1, withAlpha(kDaylight, 0)}}));
     }
     daylightOpening(dl, o, 1);
   }
@@ -154,6 +161,8 @@ void exitDoor(const pf::Node& n, DrawList& dl) {
 
 }  // namespace
 
-void registerDoorPainter() { pf::Painters::instance().add("ExitDoorClip", exitDoor); }
+void registerDoorPainter() {
+  pf::Painters::instance().add("ExitDoorClip", exitDoor);
+}
 
 }  // namespace art

@@ -22,8 +22,8 @@ double fitTextSize(const std::string& utf8, double size, bool bold, double maxWi
 // Breaks text into lines no wider than `maxWidth` at spaces.
 std::vector<std::string> wrapText(const std::string& utf8, double size, bool bold, double maxWidth);
 // Text with a soft shadow under it (cream text on dark ground).
-void shadowText(DrawList& dl, const std::string& s, double x, double y, const pf::TextStyle& st,
-                double offset = 2, double alpha = 0.55);
+void shadowText(DrawList& dl, const std::string& s, double x, double y, const pf::TextStyle& st, double offset = 2,
+                double alpha = 0.55);
 // Wrapped lines centred on (cx, cy); returns the number of lines.
 int paragraph(DrawList& dl, const std::string& s, double cx, double cy, double maxWidth, const pf::TextStyle& st,
               double lineHeight);
@@ -32,8 +32,7 @@ int paragraph(DrawList& dl, const std::string& s, double cx, double cy, double m
 // A soft drop shadow of a rounded rectangle, offset down-right.
 void dropShadow(DrawList& dl, Rect r, double radius, double alpha = kShadowAlpha, double spread = 6);
 // A pool of warm lamp light centred on (cx, cy).
-void lampGlow(DrawList& dl, double cx, double cy, double radius, double strength = 0.5,
-              pf::Color c = kLamp);
+void lampGlow(DrawList& dl, double cx, double cy, double radius, double strength = 0.5, pf::Color c = kLamp);
 // Darkens the corners of a box (the room falls off into shadow away from the lamp).
 void vignette(DrawList& dl, Rect r, double strength = 0.6);
 // A translucent warm-dark cover over a box (behind dialogs).
@@ -64,12 +63,26 @@ enum class ButtonTone { Primary, Secondary };
 // face (the box minus the lip), where a label or icon goes.
 Rect buttonBase(DrawList& dl, Rect r, ButtonTone tone = ButtonTone::Primary, double radius = -1);
 // A round control inside `r`; returns the face's centre and radius through cx, cy, rad.
-void roundButtonBase(DrawList& dl, Rect r, double& cx, double& cy, double& rad,
-                     ButtonTone tone = ButtonTone::Primary);
+void roundButtonBase(DrawList& dl, Rect r, double& cx, double& cy, double& rad, ButtonTone tone = ButtonTone::Primary);
 // A control with a label (and optionally an icon to its left).
 enum class Icon {
-  None, Play, Pause, Star, Next, Again, Bulb, Close, Check, Cross, NoAds, Grid, Quit, ArrowUp, ArrowDown,
-  ArrowLeft, ArrowRight
+  None,
+  Play,
+  Pause,
+  Star,
+  Next,
+  Again,
+  Bulb,
+  Close,
+  Check,
+  Cross,
+  NoAds,
+  Grid,
+  Quit,
+  ArrowUp,
+  ArrowDown,
+  ArrowLeft,
+  ArrowRight
 };
 void labelButton(DrawList& dl, Rect r, const std::string& label, Icon icon = Icon::None,
                  ButtonTone tone = ButtonTone::Primary, double size = 26);

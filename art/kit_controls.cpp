@@ -122,7 +122,8 @@ void glyph(DrawList& dl, Icon icon, double cx, double cy, double s, pf::Color c)
       dl.beginPath();
       dl.roundRect(cx - s * 0.46, cy - s * 0.3, s * 0.92, s * 0.6, s * 0.1);
       dl.stroke(c, w * 0.6);
-      dl.text("AD", cx, cy + s * 0.02, {std::max(kMinTextSize, s * 0.4), c, pf::Align::Center, pf::VAlign::Middle, true});
+      dl.text("AD", cx, cy + s * 0.02,
+              {std::max(kMinTextSize, s * 0.4), c, pf::Align::Center, pf::VAlign::Middle, true});
       dl.beginPath();
       dl.moveTo(cx - s * 0.42, cy + s * 0.42);
       dl.lineTo(cx + s * 0.42, cy - s * 0.42);

@@ -56,10 +56,12 @@ void keyhole(DrawList& dl, double cx, double cy, double h, double glow) {
   double hr = w * 0.2, hy = cy - h * 0.06;
   dl.beginPath();
   dl.circle(cx, hy, hr);
-  dl.polygon({{cx - hr * 0.55, hy}, {cx + hr * 0.55, hy}, {cx + hr * 0.9, hy + h * 0.26}, {cx - hr * 0.9, hy + h * 0.26}});
+  dl.polygon(
+      {{cx - hr * 0.55, hy}, {cx + hr * 0.55, hy}, {cx + hr * 0.9, hy + h * 0.26}, {cx - hr * 0.9, hy + h * 0.26}});
   if (glow > 0)
-    dl.fill(pf::Paint::radial(cx, hy + h * 0.08, h * 0.3,
-                              {{0, mix(kShadow, kDaylight, float(glow))}, {1, mix(kShadow, kLamp, float(glow * 0.6))}}));
+    dl.fill(
+        pf::Paint::radial(cx, hy + h * 0.08, h * 0.3,
+                          {{0, mix(kShadow, kDaylight, float(glow))}, {1, mix(kShadow, kLamp, float(glow * 0.6))}}));
   else
     dl.fill(kShadow);
 }
@@ -102,7 +104,8 @@ void tableLamp(DrawList& dl, double x, double y, double s, double light) {
   dl.stroke(kInk, kLineThin);
   // Shade: a warm fabric cone, lit from inside.
   dl.beginPath();
-  dl.polygon({{x - 30 * s, y - 125 * s}, {x + 30 * s, y - 125 * s}, {x + 55 * s, y - 68 * s}, {x - 55 * s, y - 68 * s}});
+  dl.polygon(
+      {{x - 30 * s, y - 125 * s}, {x + 30 * s, y - 125 * s}, {x + 55 * s, y - 68 * s}, {x - 55 * s, y - 68 * s}});
   pf::Color shadeLit = mix(pf::rgb(0x8a4a22), kLamp, float(0.65 * light));
   dl.fill(pf::Paint::linear(x, y - 125 * s, x, y - 68 * s, {{0, mix(shadeLit, kWoodLo, 0.3f)}, {1, shadeLit}}));
   dl.stroke(kInk, kLine);
@@ -163,7 +166,8 @@ void painting(DrawList& dl, Rect r, int seed) {
   dl.rect(c.x, c.y, c.w, c.h);
   dl.clip();
   dl.fillRect(c.x, c.y, c.w, c.h,
-              pf::Paint::linear(0, c.y, 0, c.bottom(), {{0, pf::rgb(0xe9b770)}, {0.5, pf::rgb(0xc98a58)}, {1, pf::rgb(0x6a4a3a)}}));
+              pf::Paint::linear(0, c.y, 0, c.bottom(),
+                                {{0, pf::rgb(0xe9b770)}, {0.5, pf::rgb(0xc98a58)}, {1, pf::rgb(0x6a4a3a)}}));
   dl.beginPath();
   dl.circle(c.x + c.w * (0.25 + 0.5 * hash01(seed, 1)), c.y + c.h * 0.35, c.h * 0.12);
   dl.fill(pf::rgb(0xfff0c0, 0.9f));
@@ -194,8 +198,7 @@ void studyWall(DrawList& dl, Rect r, double lamp) {
   dl.fillRect(r.x, rail, r.w, skirt - rail, kWoodLo);
   int panels = std::max(1, int(r.w / 160));
   double pw = r.w / panels;
-  for (int i = 0; i < panels; ++i)
-    woodPanel(dl, {r.x + i * pw + 8, rail + 12, pw - 16, skirt - rail - 22}, 30 + i);
+  for (int i = 0; i < panels; ++i) woodPanel(dl, {r.x + i * pw + 8, rail + 12, pw - 16, skirt - rail - 22}, 30 + i);
   woodPlank(dl, {r.x, rail - 6, r.w, 14}, kWoodHi, 3);
   dl.beginPath();
   dl.moveTo(r.x, rail - 6);

@@ -30,10 +30,8 @@ void lampGlow(DrawList& dl, double cx, double cy, double radius, double strength
   if (strength <= 0) return;
   dl.beginPath();
   dl.circle(cx, cy, radius);
-  dl.fill(pf::Paint::radial(cx, cy, radius,
-                            {{0, withAlpha(c, strength)},
-                             {0.35, withAlpha(c, strength * 0.45)},
-                             {1, withAlpha(c, 0)}}));
+  dl.fill(pf::Paint::radial(
+      cx, cy, radius, {{0, withAlpha(c, strength)}, {0.35, withAlpha(c, strength * 0.45)}, {1, withAlpha(c, 0)}}));
 }
 
 void vignette(DrawList& dl, Rect r, double strength) {
@@ -41,9 +39,8 @@ void vignette(DrawList& dl, Rect r, double strength) {
   double rad = std::hypot(r.w, r.h) * 0.62;
   dl.beginPath();
   dl.rect(r.x, r.y, r.w, r.h);
-  dl.fill(pf::Paint::radial(cx, cy, rad,
-                            {{0, withAlpha(kShadow, 0)}, {0.55, withAlpha(kShadow, 0)},
-                             {1, withAlpha(kShadow, strength)}}));
+  dl.fill(pf::Paint::radial(
+      cx, cy, rad, {{0, withAlpha(kShadow, 0)}, {0.55, withAlpha(kShadow, 0)}, {1, withAlpha(kShadow, strength)}}));
 }
 
 void dimmer(DrawList& dl, Rect r, double alpha) {
@@ -184,7 +181,8 @@ Rect panelCard(DrawList& dl, Rect r, double frame) {
   // Paper field, lit from the top-left, with a shade line under the frame's top edge.
   dl.beginPath();
   dl.roundRect(in.x, in.y, in.w, in.h, ir);
-  dl.fill(pf::Paint::linear(in.x, in.y, in.x + in.w * 0.25, in.bottom(), {{0, kCream}, {0.6, kPaper}, {1, kPaperShade}}));
+  dl.fill(
+      pf::Paint::linear(in.x, in.y, in.x + in.w * 0.25, in.bottom(), {{0, kCream}, {0.6, kPaper}, {1, kPaperShade}}));
   dl.stroke(kInk, kLineThin);
   dl.beginPath();
   dl.roundRect(in.x + 1, in.y + 1, in.w - 2, in.h - 2, ir);

@@ -91,8 +91,12 @@ int paragraph(DrawList& dl, const std::string& s, double cx, double cy, double m
   return static_cast<int>(lines.size());
 }
 
-double clamp01(double t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
-double phase(int f, int a, int b) { return b <= a ? (f >= b ? 1 : 0) : clamp01(double(f - a) / double(b - a)); }
+double clamp01(double t) {
+  return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
+double phase(int f, int a, int b) {
+  return b <= a ? (f >= b ? 1 : 0) : clamp01(double(f - a) / double(b - a));
+}
 double easeOut(double t) {
   t = clamp01(t);
   double u = 1 - t;

@@ -25,7 +25,8 @@ void pauseOverlay(const pf::Node& n, DrawList& dl) {
   Rect card{h.x - 110, h.y - 170, h.w + 220, 270};
   Rect in = panelCard(dl, card, 14);
   cardTitle(dl, "Paused", in.x + in.w / 2, in.y + 48, 44);
-  dl.text("The clock has stopped.", in.x + in.w / 2, in.y + 100, {22, kInk, pf::Align::Center, pf::VAlign::Middle, false});
+  dl.text("The clock has stopped.", in.x + in.w / 2, in.y + 100,
+          {22, kInk, pf::Align::Center, pf::VAlign::Middle, false});
 }
 
 void hintDialog(const pf::Node& n, DrawList& dl) {
@@ -104,7 +105,8 @@ void adBreakClip(const pf::Node& n, DrawList& dl) {
   // The number pulses as each second begins.
   double beat = 1 + 0.12 * (1 - phase((f - 1) % pf::kFrameRate, 0, 8));
   dl.text(std::to_string(left), cx, ry + 2, {48 * beat, kInk, pf::Align::Center, pf::VAlign::Middle, true});
-  dl.text("Your game goes on in a moment", cx, inner.bottom() - 44, {22, kInk, pf::Align::Center, pf::VAlign::Middle, false});
+  dl.text("Your game goes on in a moment", cx, inner.bottom() - 44,
+          {22, kInk, pf::Align::Center, pf::VAlign::Middle, false});
   dl.restore();
 }
 
@@ -133,10 +135,13 @@ void registerOverlayPainters() {
   addBoxPainter("btn.resume", {0, 0, kPauseHolder.w, kPauseHolder.h},
                 [](DrawList& dl, Rect b) { labelButton(dl, b, "Resume", Icon::Play, ButtonTone::Primary, 26); });
   p.add("HintVideoDialog", hintDialog);
-  addBoxPainter("btn.yes", kVidYes, [](DrawList& dl, Rect b) { labelButton(dl, b, "Yes", Icon::Check, ButtonTone::Primary, 28); });
-  addBoxPainter("btn.no", kVidNo, [](DrawList& dl, Rect b) { labelButton(dl, b, "No", Icon::Cross, ButtonTone::Secondary, 28); });
+  addBoxPainter("btn.yes", kVidYes,
+                [](DrawList& dl, Rect b) { labelButton(dl, b, "Yes", Icon::Check, ButtonTone::Primary, 28); });
+  addBoxPainter("btn.no", kVidNo,
+                [](DrawList& dl, Rect b) { labelButton(dl, b, "No", Icon::Cross, ButtonTone::Secondary, 28); });
   p.add("OfflinePopUp", offlinePopUp);
-  addBoxPainter("btn.ok", kOkBtn, [](DrawList& dl, Rect b) { labelButton(dl, b, "Quit", Icon::Quit, ButtonTone::Primary, 28); });
+  addBoxPainter("btn.ok", kOkBtn,
+                [](DrawList& dl, Rect b) { labelButton(dl, b, "Quit", Icon::Quit, ButtonTone::Primary, 28); });
   // The overlay darkens the game while a break runs (label "adv"); its other frames show nothing.
   p.add("AdBreakOverlay", [](const pf::Node& n, DrawList& dl) {
     auto* c = dynamic_cast<const pf::Clip*>(&n);

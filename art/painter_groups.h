@@ -17,7 +17,9 @@ void registerOverlayPainters();  // pause, dialog, pop-up, ad break, fades, exam
 void registerDoorPainter();      // ExitDoorClip
 
 // The node's own box, or `fallback` when it has none.
-inline Rect boxOf(const pf::Node& n, Rect fallback) { return n.extent.empty() ? fallback : n.extent; }
+inline Rect boxOf(const pf::Node& n, Rect fallback) {
+  return n.extent.empty() ? fallback : n.extent;
+}
 // The clip's current frame (1 for anything that is not a clip).
 inline int frameOf(const pf::Node& n) {
   auto* c = dynamic_cast<const pf::Clip*>(&n);
@@ -30,7 +32,8 @@ inline Rect canvasIn(const pf::Node& n) {
 // Registers a painter that draws a box-filling picture into the node's extent.
 template <class F>
 void addBoxPainter(const std::string& name, Rect fallback, F fn) {
-  pf::Painters::instance().add(name, [fallback, fn](const pf::Node& n, pf::DrawList& dl) { fn(dl, boxOf(n, fallback)); });
+  pf::Painters::instance().add(name,
+                               [fallback, fn](const pf::Node& n, pf::DrawList& dl) { fn(dl, boxOf(n, fallback)); });
 }
 
 // A dark warm plate behind HUD text over the scene (clock, ad countdown).

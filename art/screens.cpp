@@ -24,7 +24,8 @@ void farDoor(DrawList& dl, Rect r, double open) {
     // The open leaf, seen edge-on against the frame.
     double lw = leaf.w * 0.22;
     dl.beginPath();
-    dl.polygon({{leaf.x, leaf.y}, {leaf.x + lw, leaf.y + 18}, {leaf.x + lw, leaf.bottom() + 6}, {leaf.x, leaf.bottom()}});
+    dl.polygon(
+        {{leaf.x, leaf.y}, {leaf.x + lw, leaf.y + 18}, {leaf.x + lw, leaf.bottom() + 6}, {leaf.x, leaf.bottom()}});
     dl.fill(pf::Paint::linear(leaf.x, 0, leaf.x + lw, 0, {{0, kWoodLo}, {1, kWood}}));
     dl.stroke(kInk, kLineThin);
     return;
@@ -76,7 +77,9 @@ void badgeTag(DrawList& dl, Rect r, const std::string& text) {
   dl.text(text, t.x + t.w / 2, t.y + t.h / 2 + 1, {size, kInk, pf::Align::Center, pf::VAlign::Middle, true});
 }
 
-void menuScreen(DrawList& dl, Rect r) { drawMenuBackdrop(dl, r); }
+void menuScreen(DrawList& dl, Rect r) {
+  drawMenuBackdrop(dl, r);
+}
 
 // One line of the instructions: an icon tile and a sentence.
 struct HowTo {
@@ -249,12 +252,15 @@ void registerScreenPainters() {
   addBoxPainter("screen.playpage", kFull, menuScreen);
   addBoxPainter("screen.instrcutionpage", kFull, instructionScreen);
   addBoxPainter("screen.finalpages", kFull, endScreen);
-  addBoxPainter("btn.play", kPlayBtn, [](DrawList& dl, Rect b) { labelButton(dl, b, "Play", Icon::Play, ButtonTone::Primary, 36); });
+  addBoxPainter("btn.play", kPlayBtn,
+                [](DrawList& dl, Rect b) { labelButton(dl, b, "Play", Icon::Play, ButtonTone::Primary, 36); });
   addBoxPainter("btn.rate", kRateBtn, [](DrawList& dl, Rect b) { labelButton(dl, b, "Rate", Icon::Star); });
   addBoxPainter("btn.blockAds", kBlockAds, [](DrawList& dl, Rect b) { labelButton(dl, b, "No ads", Icon::NoAds); });
   addBoxPainter("btn.moreGames", kMoreGames, [](DrawList& dl, Rect b) { labelButton(dl, b, "Games", Icon::Grid); });
-  addBoxPainter("btn.next", kNextBtn, [](DrawList& dl, Rect b) { labelButton(dl, b, "Start", Icon::Next, ButtonTone::Primary, 30); });
-  addBoxPainter("btn.again", kAgainBtn, [](DrawList& dl, Rect b) { labelButton(dl, b, "Again", Icon::Again, ButtonTone::Primary, 30); });
+  addBoxPainter("btn.next", kNextBtn,
+                [](DrawList& dl, Rect b) { labelButton(dl, b, "Start", Icon::Next, ButtonTone::Primary, 30); });
+  addBoxPainter("btn.again", kAgainBtn,
+                [](DrawList& dl, Rect b) { labelButton(dl, b, "Again", Icon::Again, ButtonTone::Primary, 30); });
   addBoxPainter("link.privacy", kPrivacy, [](DrawList& dl, Rect b) {
     // A link, not a big control: cream underlined text on a dark teal-rimmed pill.
     dl.beginPath();

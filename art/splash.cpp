@@ -106,6 +106,8 @@ void splash(const pf::Node& n, DrawList& dl) {
 
 }  // namespace
 
-void registerSplashPainter() { pf::Painters::instance().add("SplashClip", splash); }
+void registerSplashPainter() {
+  pf::Painters::instance().add("SplashClip", splash);
+}
 
 }  // namespace art

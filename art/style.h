@@ -24,10 +24,10 @@ namespace art {
 
 // ---- Palette ----------------------------------------------------------------------------------
 // Ink and paper.
-inline const pf::Color kInk = pf::rgb(0x2b1d14);        // outlines, text on paper
-inline const pf::Color kCream = pf::rgb(0xf6ead2);      // light text and highlights
-inline const pf::Color kPaper = pf::rgb(0xeedfc0);      // cards, notes, parchment
-inline const pf::Color kPaperShade = pf::rgb(0xd6c19a); // the shaded edge of paper
+inline const pf::Color kInk = pf::rgb(0x2b1d14);         // outlines, text on paper
+inline const pf::Color kCream = pf::rgb(0xf6ead2);       // light text and highlights
+inline const pf::Color kPaper = pf::rgb(0xeedfc0);       // cards, notes, parchment
+inline const pf::Color kPaperShade = pf::rgb(0xd6c19a);  // the shaded edge of paper
 // Pressable controls (teal, nothing else is).
 inline const pf::Color kAccent = pf::rgb(0x1f8a85);     // body
 inline const pf::Color kAccentHi = pf::rgb(0x4fc1b6);   // lit top of the body
@@ -48,21 +48,21 @@ inline const pf::Color kWood = pf::rgb(0x7a4f2e);
 inline const pf::Color kWoodLo = pf::rgb(0x4e3019);
 inline const pf::Color kWoodDeep = pf::rgb(0x2e1b0e);
 // Walls and floor.
-inline const pf::Color kWall = pf::rgb(0x5e2a24);       // oxblood wallpaper
+inline const pf::Color kWall = pf::rgb(0x5e2a24);  // oxblood wallpaper
 inline const pf::Color kWallLo = pf::rgb(0x3a1714);
 inline const pf::Color kFloor = pf::rgb(0x3b2414);
 // Light.
-inline const pf::Color kLamp = pf::rgb(0xffd98a);       // the lamp's glow
-inline const pf::Color kDaylight = pf::rgb(0xfff6dc);   // light through the open exit door
-inline const pf::Color kShadow = pf::rgb(0x1a0e07);     // drop shadows and dimmers (used with alpha)
+inline const pf::Color kLamp = pf::rgb(0xffd98a);      // the lamp's glow
+inline const pf::Color kDaylight = pf::rgb(0xfff6dc);  // light through the open exit door
+inline const pf::Color kShadow = pf::rgb(0x1a0e07);    // drop shadows and dimmers (used with alpha)
 // Signals.
-inline const pf::Color kAlert = pf::rgb(0xc8553d);      // "no connection", warnings (never on a control)
+inline const pf::Color kAlert = pf::rgb(0xc8553d);  // "no connection", warnings (never on a control)
 
 // ---- Light and line ---------------------------------------------------------------------------
 constexpr double kLightX = -0.6, kLightY = -0.8;  // direction the light comes from (up-left)
 constexpr double kShadowDx = 3, kShadowDy = 5;    // drop-shadow offset
 constexpr double kShadowAlpha = 0.35;
-constexpr double kPressLip = 5;                   // how far a control stands off the surface
+constexpr double kPressLip = 5;  // how far a control stands off the surface
 
 // Line weights in design pixels.
 constexpr double kLineThin = 2, kLine = 3, kLineBold = 5;
@@ -74,15 +74,29 @@ constexpr double kCardRadius = 18;
 constexpr double kMinTextSize = 18;  // nothing smaller: it must read on a 6-inch phone
 
 // Text formats for the game's text fields.
-inline pf::TextFormat titleText() { return {44, kCream, pf::Align::Center, true}; }
-inline pf::TextFormat clockText() { return {26, kCream, pf::Align::Center, true}; }
-inline pf::TextFormat scoreText() { return {60, kGold, pf::Align::Center, true}; }
-inline pf::TextFormat badgeText() { return {18, kInk, pf::Align::Center, true}; }
-inline pf::TextFormat smallText() { return {18, kCream, pf::Align::Center, true}; }
+inline pf::TextFormat titleText() {
+  return {44, kCream, pf::Align::Center, true};
+}
+inline pf::TextFormat clockText() {
+  return {26, kCream, pf::Align::Center, true};
+}
+inline pf::TextFormat scoreText() {
+  return {60, kGold, pf::Align::Center, true};
+}
+inline pf::TextFormat badgeText() {
+  return {18, kInk, pf::Align::Center, true};
+}
+inline pf::TextFormat smallText() {
+  return {18, kCream, pf::Align::Center, true};
+}
 // A backdrop for HUD text fields that sit over the scene (TextField::background): a dark, warm pill.
-inline pf::Color hudTextBacking() { return pf::rgb(0x1a0e07, 0.62f); }
+inline pf::Color hudTextBacking() {
+  return pf::rgb(0x1a0e07, 0.62f);
+}
 // A backdrop for count badges (gtxt inside slots): brass.
-inline pf::Color badgeBacking() { return kGold; }
+inline pf::Color badgeBacking() {
+  return kGold;
+}
 
 // Text styles for painters.
 inline pf::TextStyle titleStyle(double size = 44) {

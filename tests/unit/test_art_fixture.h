@@ -74,14 +74,22 @@ inline Rect reach(const DrawList& dl) {
   };
   for (const pf::Cmd& c : dl.cmds()) {
     switch (c.op) {
-      case pf::Op::Save: stack.push_back(m); break;
+      case pf::Op::Save:
+        stack.push_back(m);
+        break;
       case pf::Op::Restore:
         if (!stack.empty()) m = stack.back(), stack.pop_back();
         break;
-      case pf::Op::Transform: m = m * pf::Matrix{c.a[0], c.a[1], c.a[2], c.a[3], c.a[4], c.a[5]}; break;
-      case pf::Op::BeginPath: path = false; break;
+      case pf::Op::Transform:
+        m = m * pf::Matrix{c.a[0], c.a[1], c.a[2], c.a[3], c.a[4], c.a[5]};
+        break;
+      case pf::Op::BeginPath:
+        path = false;
+        break;
       case pf::Op::MoveTo:
-      case pf::Op::LineTo: add(c.a[0], c.a[1]); break;
+      case pf::Op::LineTo:
+        add(c.a[0], c.a[1]);
+        break;
       case pf::Op::CurveTo:
         for (int i = 0; i < 6; i += 2) add(c.a[i], c.a[i + 1]);
         break;
@@ -102,7 +110,8 @@ inline Rect reach(const DrawList& dl) {
           ink = ink.united(Rect{l - g, t - g, r - l + 2 * g, b - t + 2 * g});
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return ink;

@@ -19,13 +19,44 @@ using arttest::reach;
 using pf::Rect;
 
 // Every painter of the screens, the HUD and the overlays, by the names the logic uses.
-const char* const kPainterNames[] = {
-    "screen.playpage", "screen.instrcutionpage", "screen.finalpages", "SplashClip", "btn.play", "btn.rate",
-    "btn.blockAds", "btn.moreGames", "link.privacy", "btn.next", "btn.again", "arrow.right", "arrow.left",
-    "arrow.down", "InventoryBar", "bar.up", "bar.down", "Slot", "btn.hint", "PauseButton", "PauseOverlay",
-    "PauseHolder", "btn.resume", "ExaminePanel", "btn.close", "WhiteTween", "ItemProxy", "HintVideoDialog",
-    "btn.yes", "btn.no", "AdBreakOverlay", "AdBreakClip", "BlackTween", "OfflinePopUp", "btn.ok", "AdOnlyBadge",
-    "ExitDoorClip", "hud.clock"};
+const char* const kPainterNames[] = {"screen.playpage",
+                                     "screen.instrcutionpage",
+                                     "screen.finalpages",
+                                     "SplashClip",
+                                     "btn.play",
+                                     "btn.rate",
+                                     "btn.blockAds",
+                                     "btn.moreGames",
+                                     "link.privacy",
+                                     "btn.next",
+                                     "btn.again",
+                                     "arrow.right",
+                                     "arrow.left",
+                                     "arrow.down",
+                                     "InventoryBar",
+                                     "bar.up",
+                                     "bar.down",
+                                     "Slot",
+                                     "btn.hint",
+                                     "PauseButton",
+                                     "PauseOverlay",
+                                     "PauseHolder",
+                                     "btn.resume",
+                                     "ExaminePanel",
+                                     "btn.close",
+                                     "WhiteTween",
+                                     "ItemProxy",
+                                     "HintVideoDialog",
+                                     "btn.yes",
+                                     "btn.no",
+                                     "AdBreakOverlay",
+                                     "AdBreakClip",
+                                     "BlackTween",
+                                     "OfflinePopUp",
+                                     "btn.ok",
+                                     "AdOnlyBadge",
+                                     "ExitDoorClip",
+                                     "hud.clock"};
 
 TEST(ArtPainters, EveryNameTheLogicUsesIsPainted) {
   art::registerPainters();
@@ -37,8 +68,9 @@ TEST(ArtPainters, EveryNameTheLogicUsesIsPainted) {
   const auto* ads = pf::KindRegistry::instance().get("Ads");
   ASSERT_NE(ads, nullptr);
   for (const pf::Placement& p : ads->children) {
-    if (!p.painter.empty() && p.painter.rfind("scene.", 0) != 0)
+    if (!p.painter.empty() && p.painter.rfind("scene.", 0) != 0) {
       EXPECT_NE(pf::Painters::instance().get(p.painter), nullptr) << p.name << " -> " << p.painter;
+    }
     if (!p.kind.empty() && p.kind != "Text") {
       const auto* k = pf::KindRegistry::instance().get(p.kind);
       ASSERT_NE(k, nullptr) << p.kind;
@@ -55,12 +87,15 @@ struct ControlCase {
   Rect box;
 };
 const ControlCase kControls[] = {
-    {"btn.play", layout::kPlayBtn},   {"btn.rate", layout::kRateBtn},         {"btn.blockAds", layout::kBlockAds},
-    {"btn.moreGames", layout::kMoreGames}, {"link.privacy", layout::kPrivacy}, {"btn.next", layout::kNextBtn},
-    {"btn.again", layout::kAgainBtn}, {"arrow.right", layout::kRightBtn},     {"arrow.left", layout::kLeftBtn},
-    {"arrow.down", layout::kDownBtn}, {"btn.hint", layout::kWalkBtn},         {"bar.up", layout::kUpArr},
-    {"bar.down", layout::kDownArr},   {"btn.close", layout::kPanelBtn},       {"btn.yes", layout::kVidYes},
-    {"btn.no", layout::kVidNo},       {"btn.ok", layout::kOkBtn},             {"btn.resume", {0, 0, 160, 72}},
+    {"btn.play", layout::kPlayBtn},      {"btn.rate", layout::kRateBtn},
+    {"btn.blockAds", layout::kBlockAds}, {"btn.moreGames", layout::kMoreGames},
+    {"link.privacy", layout::kPrivacy},  {"btn.next", layout::kNextBtn},
+    {"btn.again", layout::kAgainBtn},    {"arrow.right", layout::kRightBtn},
+    {"arrow.left", layout::kLeftBtn},    {"arrow.down", layout::kDownBtn},
+    {"btn.hint", layout::kWalkBtn},      {"bar.up", layout::kUpArr},
+    {"bar.down", layout::kDownArr},      {"btn.close", layout::kPanelBtn},
+    {"btn.yes", layout::kVidYes},        {"btn.no", layout::kVidNo},
+    {"btn.ok", layout::kOkBtn},          {"btn.resume", {0, 0, 160, 72}},
 };
 
 TEST(ArtPainters, ControlsDrawInsideTheirPressBoxAndFillIt) {
@@ -146,7 +181,9 @@ TEST(ArtPainters, EveryPictureLeavesTheDrawingStateAsItFoundIt) {
     int depth = 0;
     for (const pf::Cmd& c : dl.cmds()) {
       if (c.op == pf::Op::Save) ++depth;
-      if (c.op == pf::Op::Restore) ASSERT_GT(depth--, 0);
+      if (c.op == pf::Op::Restore) {
+        ASSERT_GT(depth--, 0);
+      }
       if (depth == 0) {
         ASSERT_NE(c.op, pf::Op::Transform);
         ASSERT_NE(c.op, pf::Op::Alpha);

@@ -28,8 +28,9 @@ double renderedWidth(const std::string& s, double size, bool bold) {
 }
 
 TEST(ArtText, WidthsMatchTheEmbeddedFont) {
-  const char* samples[] = {"Escape the Study", "Watch a short video to open the walkthrough.", "00:59 100:00",
-                           "Privacy policy", "WMiil.,;:!?", "Ad-supported (1862)"};
+  const char* samples[] = {"Escape the Study", "Watch a short video to open the walkthrough.",
+                           "00:59 100:00",     "Privacy policy",
+                           "WMiil.,;:!?",      "Ad-supported (1862)"};
   for (const char* s : samples)
     for (bool bold : {false, true})
       for (double size : {18.0, 26.0, 54.0})
