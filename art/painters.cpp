@@ -2,6 +2,7 @@
 #include "art/painters.h"
 
 #include "art/painter_groups.h"
+#include "art/scene_painters.h"
 
 namespace art {
 
@@ -12,6 +13,7 @@ void registerPainters() {
   registerBarPainters();
   registerOverlayPainters();
   registerDoorPainter();
+  registerScenePainters();
 }
 
 }  // namespace art

@@ -1,0 +1,526 @@
+// The nine wide views of the study, one wall each, painted round the hotspot boxes of the scene
+// layout: each holder (desk, shelf, cabinet, fireplace ...) carries the far twin drawn in its box.
+#include <cmath>
+
+#include "art/scene_room.h"
+#include "art/scene_wide.h"
+
+namespace art::room {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+const pf::Color kStone = pf::rgb(0x8a7a66);
+const pf::Color kBrick = pf::rgb(0x6e3426);
+const pf::Color kLeaf = pf::rgb(0x4f6b34);
+const pf::Color kCloth = pf::rgb(0x7a2a26);  // upholstery and curtains: the wallpaper's oxblood, richer
+
+double hash01(int seed, int i) {
+  unsigned h = static_cast<unsigned>(seed) * 2654435761u ^ static_cast<unsigned>(i) * 2246822519u;
+  h = (h ^ (h >> 16)) * 3266489917u;
+  h ^= h >> 13;
+  return (h & 0xffff) / 65535.0;
+}
+
+const pf::Color kSpines[] = {pf::rgb(0x7a2e26), pf::rgb(0x2f4a32), pf::rgb(0x2c3550), pf::rgb(0x9a6b2a),
+                             pf::rgb(0x5a3a5a), pf::rgb(0x8a7a5a), pf::rgb(0x4a2a1a)};
+
+// A row of book spines standing on `bottom` from x0 to x1.
+void books(DrawList& dl, double x0, double x1, double bottom, double maxH, int seed) {
+  double x = x0;
+  for (int i = 0; x < x1 - 6; ++i) {
+    double bw = std::min(x1 - x, 8 + 9 * hash01(seed, i));
+    double bh = maxH * (0.7 + 0.3 * hash01(seed, i + 30));
+    pf::Color c = kSpines[int(hash01(seed, i + 60) * 7) % 7];
+    dl.beginPath();
+    dl.rect(x, bottom - bh, bw, bh);
+    dl.fill(pf::Paint::linear(x, 0, x + bw, 0, {{0, mix(c, kCream, 0.15f)}, {0.5, c}, {1, mix(c, kShadow, 0.4f)}}));
+    dl.stroke(kInk, 1.2);
+    dl.fillRect(x + 1, bottom - bh * 0.8, bw - 2, 1.5, withAlpha(kGold, 0.6));
+    x += bw + 1;
+  }
+}
+
+// A small picture hung from the picture rail on two cords.
+void hungPicture(DrawList& dl, Rect r, int seed) {
+  dl.beginPath();
+  dl.moveTo(r.x + r.w * 0.2, r.y);
+  dl.lineTo(r.x + r.w / 2, kCornice + 2);
+  dl.lineTo(r.right() - r.w * 0.2, r.y);
+  dl.stroke(withAlpha(kGoldLo, 0.8), 1.5);
+  painting(dl, r, seed);
+}
+
+// ---- "main": the desk wall ---------------------------------------------------------------------
+void viewMain(DrawList& dl) {
+  // A rug under the desk.
+  dl.beginPath();
+  dl.ellipse(560, 462, 230, 44);
+  dl.fill(withAlpha(kCloth, 0.75));
+  dl.stroke(withAlpha(kGold, 0.5), kLine);
+  dl.beginPath();
+  dl.ellipse(560, 462, 200, 34);
+  dl.stroke(withAlpha(kGold, 0.35), kLineThin);
+  hungPicture(dl, {215, 120, 110, 84}, 5);
+  // mv1: the crate stands on a low pallet on the floor.
+  Rect crate = twinBox(1);
+  contactShadow(dl, crate.x + crate.w / 2, crate.bottom() + 6, crate.w * 0.62, 12);
+  slab(dl, {crate.x - 10, crate.bottom() - 2, crate.w + 20, 9}, 5, kWoodLo, 11);
+  for (double bx : {crate.x - 4, crate.x + crate.w / 2 - 8, crate.right() - 12})
+    dl.fillRect(bx, crate.bottom() + 7, 16, 6, kWoodDeep);
+  // mv2: the writing desk; its top carries the lacquered box.
+  double top = footOf(2);
+  Rect desk{360, top, 330, 14};
+  contactShadow(dl, 525, 402, 180, 10, 0.5);
+  body(dl, {372, top + 14, 104, kFloorY - top - 10}, kWood, 21);
+  for (int i = 0; i < 3; ++i) frontPanel(dl, {380, top + 20 + i * 28.0, 88, 24}, 22 + i);
+  dl.fillRect(476, top + 14, 200, 20, kWoodLo);
+  frontPanel(dl, {500, top + 16, 150, 16}, 25, false);
+  legs(dl, 476, 680, top + 34, kFloorY + 4, 14, kWood);
+  slab(dl, desk, 9, kWood, 26);
+  // The desk lamp: the room's light.
+  tableLamp(dl, 600, top + 1, 0.75);
+  // mv3: the wall shelf under the casket.
+  Rect casket = twinBox(3);
+  wallShelf(dl, casket.x - 22, casket.right() + 22, casket.bottom());
+}
+
+// ---- "f1": the painting wall -------------------------------------------------------------------
+void viewF1(DrawList& dl) {
+  // mv4: the gem panel shows where the painting's frame hangs.
+  Rect panel = twinBox(4);
+  Rect in{panel.x - 4, panel.y - 4, panel.w + 8, panel.h + 8};
+  recess(dl, in, kWallLo);
+  giltFrame(dl, in, 14);
+  // mv5: the tall cabinet; the shape slots sit in its open upper part.
+  Rect slots = twinBox(5);
+  Rect cab{slots.x - 22, 64, slots.w + 44, kFloorY + 6 - 64};
+  contactShadow(dl, cab.x + cab.w / 2, kFloorY + 6, cab.w * 0.6, 9, 0.5);
+  body(dl, cab, kWood, 31);
+  slab(dl, {cab.x - 8, cab.y, cab.w + 16, 12}, 6, kWoodHi, 32);
+  recess(dl, {slots.x - 6, slots.y - 6, slots.w + 12, slots.h + 12}, kWood);
+  double doorsTop = slots.bottom() + 14;
+  frontPanel(dl, {cab.x + 10, doorsTop, cab.w / 2 - 14, kFloorY - doorsTop - 12}, 33);
+  frontPanel(dl, {cab.x + cab.w / 2 + 4, doorsTop, cab.w / 2 - 14, kFloorY - doorsTop - 12}, 34);
+  // mv6: the low chest stands on a plinth on the floor.
+  Rect chest = twinBox(6);
+  contactShadow(dl, chest.x + chest.w / 2, chest.bottom() + 8, chest.w * 0.62, 12);
+  slab(dl, {chest.x - 10, chest.bottom() - 2, chest.w + 20, 12}, 5, kWoodLo, 35);
+  sconce(dl, 790, 150);
+}
+
+// ---- "f2": the bookcase wall -------------------------------------------------------------------
+void viewF2(DrawList& dl) {
+  Rect up = twinBox(7), low = twinBox(8);
+  Rect bc{150, 70, 230, kFloorY + 12 - 70};
+  contactShadow(dl, bc.x + bc.w / 2, bc.bottom(), bc.w * 0.6, 9, 0.5);
+  body(dl, bc, kWood, 41);
+  double in0 = bc.x + 12, in1 = bc.right() - 12;
+  // Three compartments: the upper box, a shelf of books, the lower box.
+  double shelf1 = up.bottom(), shelf2 = low.y - 14;
+  Rect c1{in0, bc.y + 12, in1 - in0, shelf1 - bc.y - 12};
+  Rect c2{in0, shelf1 + 12, in1 - in0, shelf2 - shelf1 - 12};
+  Rect c3{in0, shelf2 + 10, in1 - in0, low.bottom() - shelf2 - 10};
+  for (const Rect& c : {c1, c2, c3}) dl.fillRect(c.x, c.y, c.w, c.h, pf::rgb(0x1e1209));
+  books(dl, c1.x + 2, up.x - 4, c1.bottom(), c1.h * 0.75, 1);
+  books(dl, up.right() + 4, c1.right() - 2, c1.bottom(), c1.h * 0.75, 2);
+  books(dl, c2.x + 2, c2.right() - 2, c2.bottom(), c2.h * 0.85, 3);
+  books(dl, c3.x + 2, low.x - 4, c3.bottom(), c3.h * 0.7, 4);
+  books(dl, low.right() + 4, c3.right() - 2, c3.bottom(), c3.h * 0.7, 5);
+  slab(dl, {bc.x, shelf1, bc.w, 12}, 0.1, kWoodHi, 42);
+  slab(dl, {bc.x, shelf2, bc.w, 10}, 0.1, kWoodHi, 43);
+  slab(dl, {bc.x - 8, bc.y - 2, bc.w + 16, 12}, 6, kWoodHi, 44);
+  slab(dl, {bc.x, low.bottom(), bc.w, bc.bottom() - low.bottom()}, 0.1, kWoodLo, 45);
+  // mv9: the side table with the mug.
+  hungPicture(dl, {432, 92, 106, 82}, 9);
+  double t = footOf(9);
+  contactShadow(dl, 485, 452, 80, 8);
+  legs(dl, 410, 560, t + 12, 452, 12, kWood);
+  dl.fillRect(414, t + 12, 142, 12, kWoodLo);
+  slab(dl, {400, t, 170, 12}, 7, kWood, 46);
+  // mv10: the footstool, buttoned cloth on short legs.
+  Rect fs = twinBox(10);
+  double s = fs.bottom();
+  contactShadow(dl, fs.x + fs.w / 2, s + 44, fs.w * 0.65, 9);
+  legs(dl, fs.x - 2, fs.right() + 2, s + 14, s + 44, 12, kWoodLo);
+  dl.beginPath();
+  dl.roundRect(fs.x - 12, s - 4, fs.w + 24, 22, 8);
+  dl.fill(pf::Paint::linear(0, s - 4, 0, s + 18, {{0, mix(kCloth, kCream, 0.2f)}, {1, mix(kCloth, kShadow, 0.4f)}}));
+  dl.stroke(kInk, kLineThin);
+  for (int i = 1; i < 5; ++i) rivet(dl, fs.x - 12 + (fs.w + 24) * i / 5, s + 7, 2.5);
+}
+
+// ---- "f3": the fireplace wall ------------------------------------------------------------------
+void viewF3(DrawList& dl) {
+  Rect panel = twinBox(13), hearth = twinBox(11);
+  // The ladder's corner: its shadow on the floor.
+  contactShadow(dl, 250, 442, 70, 8, 0.4);
+  // The chimney breast, stone up to the ceiling.
+  Rect breast{365, kCornice, 230, kFloorY - kCornice};
+  dl.fillRect(breast.x, breast.y, breast.w, breast.h,
+              pf::Paint::linear(breast.x, 0, breast.right(), 0, {{0, mix(kStone, kShadow, 0.3f)}, {0.4, kStone}, {1, mix(kStone, kShadow, 0.45f)}}));
+  for (double y = breast.y + 26; y < kFloorY; y += 26) {
+    dl.beginPath();
+    dl.moveTo(breast.x, y);
+    dl.lineTo(breast.right(), y);
+    dl.stroke(withAlpha(kShadow, 0.35), 1.2);
+    double off = std::fmod((y - breast.y) * 1.7, 60);
+    for (double x = breast.x + off; x < breast.right(); x += 60) {
+      dl.beginPath();
+      dl.moveTo(x, y - 26);
+      dl.lineTo(x, y);
+      dl.stroke(withAlpha(kShadow, 0.3), 1.2);
+    }
+  }
+  outlineRect(dl, breast, kLine);
+  // mv13: the devil panel set into the breast above the mantel.
+  recess(dl, {panel.x - 8, panel.y - 6, panel.w + 16, panel.h + 10}, kStone);
+  // The mantel and the surround.
+  double mantel = panel.bottom() + 6;
+  body(dl, {350, mantel + 12, 34, 442 - mantel - 12}, kWood, 51);
+  body(dl, {576, mantel + 12, 34, 442 - mantel - 12}, kWood, 52);
+  dl.fillRect(384, mantel + 12, 192, 24, kWoodLo);
+  outlineRect(dl, {384, mantel + 12, 192, 24}, kLineThin);
+  slab(dl, {340, mantel, 280, 14}, 8, kWoodHi, 53);
+  // mv11: the firebox, a brick arch, the box standing on its floor.
+  Rect fire{384, mantel + 36, 192, hearth.bottom() - mantel - 36};
+  dl.save();
+  dl.beginPath();
+  dl.rect(fire.x, fire.y, fire.w, fire.h);
+  dl.clip();
+  dl.fillRect(fire.x, fire.y, fire.w, fire.h, kBrick);
+  for (double y = fire.y; y < fire.bottom(); y += 12) {
+    double off = (int((y - fire.y) / 12) % 2) * 14;
+    dl.beginPath();
+    dl.moveTo(fire.x, y);
+    dl.lineTo(fire.right(), y);
+    for (double x = fire.x + off; x < fire.right(); x += 28) {
+      dl.moveTo(x, y);
+      dl.lineTo(x, y + 12);
+    }
+    dl.stroke(withAlpha(kShadow, 0.55), 1.2);
+  }
+  // Soot darkens the back; a low ember glow warms the floor of the firebox.
+  dl.fillRect(fire.x, fire.y, fire.w, fire.h,
+              pf::Paint::radial(fire.x + fire.w / 2, fire.y, fire.w * 0.8, {{0, withAlpha(kShadow, 0.85)}, {1, withAlpha(kShadow, 0.35)}}));
+  lampGlow(dl, fire.x + fire.w / 2, fire.bottom(), 120, 0.35, pf::rgb(0xff9a4a));
+  dl.restore();
+  outlineRect(dl, fire, kLine);
+  slab(dl, {330, hearth.bottom() + 2, 300, 12}, 6, kStone, 54);
+  // mv12: the stool with the paper box.
+  Rect st = twinBox(12);
+  double s = st.bottom();
+  contactShadow(dl, st.x + st.w / 2, 470, st.w * 0.6, 8);
+  legs(dl, st.x + 4, st.right() - 4, s + 12, 470, 11, kWood);
+  dl.beginPath();
+  dl.moveTo(st.x + st.w / 2 - 5, s + 12);
+  dl.lineTo(st.x + st.w / 2 + 5, s + 12);
+  dl.lineTo(st.x + st.w / 2 + 3, 466);
+  dl.lineTo(st.x + st.w / 2 - 3, 466);
+  dl.closePath();
+  dl.fill(kWoodLo);
+  dl.stroke(kInk, 1.2);
+  slab(dl, {st.x - 10, s, st.w + 20, 12}, 7, kWood, 55);
+}
+
+// ---- "f4": the exit wall -------------------------------------------------------------------
+void exitDoorInWall(DrawList& dl, Rect box) {
+  Rect frame{box.x - 6, box.y - 12, box.w + 12, kFloorY - box.y + 12};
+  Rect leaf{frame.x + 16, frame.y + 16, frame.w - 32, frame.h - 16};
+  dropShadow(dl, frame, 3, 0.45, 10);
+  woodPlank(dl, frame, kWoodLo, 71, true);
+  outlineRect(dl, frame, kLine);
+  // A pediment over the door.
+  dl.beginPath();
+  dl.polygon({{frame.x - 12, frame.y}, {frame.x + frame.w / 2, frame.y - 26}, {frame.right() + 12, frame.y}});
+  dl.fill(litTopDown({frame.x, frame.y - 26, frame.w, 26}, kWood));
+  dl.stroke(kInk, kLineThin);
+  woodPlank(dl, leaf, kWood, 72, true);
+  outlineRect(dl, leaf, kLineThin);
+  double m = leaf.w * 0.12;
+  woodPanel(dl, {leaf.x + m, leaf.y + m, leaf.w - 2 * m, leaf.h * 0.36}, 73);
+  woodPanel(dl, {leaf.x + m, leaf.y + leaf.h * 0.56, leaf.w - 2 * m, leaf.h * 0.44 - m}, 74);
+  double kx = leaf.right() - 20, ky = leaf.y + leaf.h * 0.48;
+  keyhole(dl, kx, ky, 30);
+  brassPlate(dl, {kx - 24, ky - 28, 22, 7}, 3);
+  // Daylight under the door: the way out.
+  dl.fillRect(leaf.x + 2, kFloorY - 3, leaf.w - 4, 3, withAlpha(kDaylight, 0.85));
+  lampGlow(dl, leaf.x + leaf.w / 2, kFloorY + 4, 70, 0.3, kDaylight);
+  slab(dl, {frame.x - 8, kFloorY, frame.w + 16, 8}, 4, kStone, 75);
+}
+
+void viewF4(DrawList& dl) {
+  exitDoorInWall(dl, {420, 105, 150, 335});
+  // mv14: the wall safe, set into the wall behind a brass-edged opening.
+  Rect safe = twinBox(14);
+  Rect hole{safe.x - 8, safe.y - 8, safe.w + 16, safe.h + 16};
+  recess(dl, hole, kWallLo);
+  dl.beginPath();
+  dl.rect(hole.x - 4, hole.y - 4, hole.w + 8, hole.h + 8);
+  dl.stroke(kGoldLo, 4);
+  // mv15: the small table under it.
+  Rect tb = twinBox(15);
+  contactShadow(dl, tb.x + tb.w / 2, 480, tb.w * 0.6, 8);
+  legs(dl, tb.x - 2, tb.right() + 2, tb.bottom() + 12, 480, 12, kWood);
+  slab(dl, {tb.x - 14, tb.bottom(), tb.w + 28, 12}, 7, kWood, 76);
+  // mv16: the coat cabinet hung on the wall, open-fronted; two coat hooks under it.
+  Rect cc = twinBox(16);
+  Rect cab{cc.x - 14, cc.y - 14, cc.w + 28, cc.h + 30};
+  body(dl, cab, kWood, 77);
+  recess(dl, {cc.x - 4, cc.y - 4, cc.w + 8, cc.h + 6}, kWood);
+  slab(dl, {cab.x - 6, cab.y, cab.w + 12, 10}, 5, kWoodHi, 78);
+  for (double hx : {cab.x + 30, cab.right() - 30}) {
+    dl.beginPath();
+    dl.moveTo(hx, cab.bottom() + 6);
+    dl.lineTo(hx, cab.bottom() + 22);
+    dl.curveTo(hx, cab.bottom() + 34, hx + 14, cab.bottom() + 34, hx + 14, cab.bottom() + 22);
+    dl.stroke(kGoldLo, 3.5);
+    rivet(dl, hx, cab.bottom() + 6, 4);
+  }
+  // mv17: the display case, a low cabinet with a glass-topped stand.
+  Rect dc = twinBox(17);
+  double t = dc.bottom();
+  body(dl, {dc.x - 6, t + 12, dc.w + 12, 476 - t - 12}, kWood, 79, false);
+  frontPanel(dl, {dc.x + 4, t + 18, dc.w / 2 - 8, 476 - t - 30}, 80);
+  frontPanel(dl, {dc.x + dc.w / 2 + 4, t + 18, dc.w / 2 - 8, 476 - t - 30}, 81);
+  slab(dl, {dc.x - 16, t, dc.w + 32, 12}, 7, kWood, 82);
+}
+
+// ---- "f5": the tall-cabinet wall ---------------------------------------------------------------
+void viewF5(DrawList& dl) {
+  hungPicture(dl, {210, 112, 110, 86}, 13);
+  // mv19: the lion lock box on its stand.
+  Rect lb = twinBox(19);
+  contactShadow(dl, lb.x + lb.w / 2, 470, lb.w * 0.6, 8);
+  legs(dl, lb.x + 6, lb.right() - 6, lb.bottom() + 12, 470, 13, kWoodLo);
+  dl.fillRect(lb.x + 8, lb.bottom() + 30, lb.w - 16, 8, kWoodLo);
+  outlineRect(dl, {lb.x + 8, lb.bottom() + 30, lb.w - 16, 8}, 1.2);
+  slab(dl, {lb.x - 10, lb.bottom(), lb.w + 20, 12}, 7, kWood, 91);
+  // mv20: the desk with the magnet box.
+  double t = footOf(20);
+  contactShadow(dl, 480, 458, 110, 9);
+  legs(dl, 390, 570, t + 14, 458, 13, kWood);
+  dl.fillRect(394, t + 14, 172, 20, kWoodLo);
+  frontPanel(dl, {430, t + 16, 100, 16}, 92, false);
+  slab(dl, {378, t, 204, 14}, 8, kWood, 93);
+  // mv21: the tall cabinet; the box on its top, out of reach.
+  Rect top = twinBox(21);
+  Rect cab{top.x - 16, top.bottom(), top.w + 32, kFloorY + 6 - top.bottom()};
+  contactShadow(dl, cab.x + cab.w / 2, kFloorY + 6, cab.w * 0.6, 9, 0.5);
+  body(dl, cab, kWood, 94);
+  frontPanel(dl, {cab.x + 10, cab.y + 24, cab.w / 2 - 14, cab.h - 46}, 95);
+  frontPanel(dl, {cab.x + cab.w / 2 + 4, cab.y + 24, cab.w / 2 - 14, cab.h - 46}, 96);
+  slab(dl, {cab.x - 8, cab.y, cab.w + 16, 14}, 6, kWoodHi, 97);
+}
+
+// ---- "f6": the window wall ---------------------------------------------------------------------
+void viewF6(DrawList& dl) {
+  // The window over the seat: night outside, curtains at the sides.
+  Rect win{700, 66, 150, 206};
+  dl.fillRect(win.x, win.y, win.w, win.h,
+              pf::Paint::linear(0, win.y, 0, win.bottom(), {{0, pf::rgb(0x1c1a2a)}, {1, pf::rgb(0x3a2a30)}}));
+  dl.beginPath();
+  dl.circle(win.x + 104, win.y + 46, 14);
+  dl.fill(withAlpha(kPaper, 0.9));
+  for (int i = 0; i < 6; ++i) dl.fillEllipse(win.x + 14 + 23 * i, win.y + 24 + 50 * hash01(6, i), 1.5, 1.5, withAlpha(kCream, 0.8));
+  dl.beginPath();
+  dl.moveTo(win.x + win.w / 2, win.y);
+  dl.lineTo(win.x + win.w / 2, win.bottom());
+  dl.moveTo(win.x, win.y + win.h * 0.45);
+  dl.lineTo(win.right(), win.y + win.h * 0.45);
+  dl.stroke(kWoodLo, 7);
+  dl.beginPath();
+  dl.rect(win.x - 6, win.y - 6, win.w + 12, win.h + 12);
+  dl.stroke(kWood, 12);
+  outlineRect(dl, {win.x - 12, win.y - 12, win.w + 24, win.h + 24}, kLineThin);
+  for (double cx : {win.x - 22, win.right() + 2}) {
+    dl.beginPath();
+    dl.moveTo(cx, win.y - 20);
+    dl.lineTo(cx + 20, win.y - 20);
+    dl.curveTo(cx + 26, win.y + 80, cx + 8, win.y + 160, cx + 18, win.bottom() + 20);
+    dl.lineTo(cx, win.bottom() + 20);
+    dl.closePath();
+    dl.fill(pf::Paint::linear(cx, 0, cx + 24, 0, {{0, mix(kCloth, kShadow, 0.3f)}, {0.5, kCloth}, {1, mix(kCloth, kShadow, 0.4f)}}));
+    dl.stroke(kInk, kLineThin);
+  }
+  dl.fillRect(win.x - 34, win.y - 24, win.w + 68, 6, kGoldLo);
+  // mv25: the window seat, a cushion on a panelled box.
+  Rect ws = twinBox(25);
+  double s = ws.bottom();
+  body(dl, {ws.x - 22, s + 10, ws.w + 44, 470 - s - 10}, kWood, 101, false);
+  frontPanel(dl, {ws.x - 12, s + 18, ws.w + 24, 470 - s - 28}, 102);
+  dl.beginPath();
+  dl.roundRect(ws.x - 26, s - 4, ws.w + 52, 16, 7);
+  dl.fill(pf::Paint::linear(0, s - 4, 0, s + 12, {{0, mix(kCloth, kCream, 0.2f)}, {1, mix(kCloth, kShadow, 0.3f)}}));
+  dl.stroke(kInk, kLineThin);
+  // mv22, mv23: the sideboard; its two drawers are the boxes.
+  Rect d1 = twinBox(22), d2 = twinBox(23);
+  Rect sb{d1.x - 16, d1.y - 2, d2.right() - d1.x + 32, 440 - d1.y + 2};
+  contactShadow(dl, sb.x + sb.w / 2, 446, sb.w * 0.55, 9, 0.5);
+  body(dl, sb, kWood, 103, false);
+  for (const Rect& d : {d1, d2}) recess(dl, {d.x - 3, d.y - 3, d.w + 6, d.h + 6}, kWood);
+  slab(dl, {sb.x - 10, sb.y - 12, sb.w + 20, 12}, 7, kWoodHi, 104);
+  legs(dl, sb.x + 4, sb.right() - 4, sb.bottom(), 452, 14, kWoodLo);
+  // mv24: the wall shelf.
+  Rect sh = twinBox(24);
+  wallShelf(dl, sh.x - 20, sh.right() + 20, sh.bottom());
+}
+
+// ---- "f7": the display wall --------------------------------------------------------------------
+void viewF7(DrawList& dl) {
+  // mv26: the glass display cabinet; the box stands on its top.
+  Rect bx = twinBox(26);
+  Rect cab{bx.x - 16, bx.bottom() + 12, bx.w + 32, kFloorY + 10 - bx.bottom() - 12};
+  contactShadow(dl, cab.x + cab.w / 2, cab.bottom(), cab.w * 0.6, 9, 0.5);
+  body(dl, cab, kWood, 111);
+  Rect glass{cab.x + 12, cab.y + 10, cab.w - 24, cab.h - 28};
+  dl.fillRect(glass.x, glass.y, glass.w, glass.h, pf::rgb(0x24160c));
+  for (int i = 0; i < 3; ++i) {
+    double px = glass.x + 18 + i * (glass.w - 36) / 2;
+    dl.beginPath();
+    dl.ellipse(px, glass.y + glass.h * 0.5 - 14, 9, 16);
+    dl.fill(pf::Paint::linear(px - 9, 0, px + 9, 0, {{0, kPaper}, {1, kPaperShade}}));
+    dl.stroke(kInk, 1.2);
+  }
+  dl.fillRect(glass.x, glass.y + glass.h * 0.5, glass.w, 5, kWoodHi);
+  dl.beginPath();
+  dl.moveTo(glass.x + 10, glass.bottom() - 6);
+  dl.lineTo(glass.x + 40, glass.y + 6);
+  dl.moveTo(glass.x + 26, glass.bottom() - 6);
+  dl.lineTo(glass.x + 56, glass.y + 6);
+  dl.stroke(withAlpha(kCream, 0.25), 4);
+  outlineRect(dl, glass, kLineThin);
+  slab(dl, {cab.x - 8, bx.bottom(), cab.w + 16, 12}, 7, kWoodHi, 112);
+  // mv27: the pedestal under the symbol lock chest.
+  Rect ch = twinBox(27);
+  double t = ch.bottom(), cx = ch.x + ch.w / 2;
+  contactShadow(dl, cx, 458, 90, 9, 0.5);
+  Rect col{cx - 40, t + 12, 80, 438 - t - 12};
+  dl.fillRect(col.x, col.y, col.w, col.h,
+              pf::Paint::linear(col.x, 0, col.right(), 0, {{0, mix(kStone, kCream, 0.3f)}, {0.45, kStone}, {1, mix(kStone, kShadow, 0.5f)}}));
+  for (int i = 1; i < 5; ++i) {
+    dl.beginPath();
+    dl.moveTo(col.x + col.w * i / 5, col.y);
+    dl.lineTo(col.x + col.w * i / 5, col.bottom());
+    dl.stroke(withAlpha(kShadow, 0.3), 1.5);
+  }
+  outlineRect(dl, col, kLineThin);
+  slab(dl, {cx - 62, 438, 124, 16}, 5, kStone, 113);
+  slab(dl, {ch.x - 8, t, ch.w + 16, 12}, 6, kStone, 114);
+  // The small table under the mummy statuette.
+  double mt = kFloorY;
+  contactShadow(dl, 805, 470, 60, 7);
+  legs(dl, 752, 858, mt + 12, 470, 11, kWood);
+  slab(dl, {740, mt, 130, 12}, 7, kWood, 115);
+  sconce(dl, 470, 150);
+}
+
+// ---- "f8": the corner --------------------------------------------------------------------------
+void viewF8(DrawList& dl) {
+  // mv28: a tall plant rises from the planter.
+  Rect pl = twinBox(28);
+  double px = pl.x + pl.w / 2, py = pl.y + 16;
+  for (int i = 0; i < 7; ++i) {
+    double a = -kPi / 2 + (i - 3) * 0.32;
+    double len = 150 + 40 * hash01(28, i);
+    double ex = px + std::cos(a) * len, ey = py + std::sin(a) * len;
+    dl.beginPath();
+    dl.moveTo(px, py);
+    dl.curveTo(px + (ex - px) * 0.3, py - len * 0.5, ex - (ex - px) * 0.2, ey + 20, ex, ey);
+    dl.stroke(mix(kLeaf, kWoodLo, 0.4f), 3);
+    for (int k = 1; k <= 3; ++k) {
+      double t = 0.4 + 0.2 * k;
+      double lx = px + (ex - px) * t, ly = py + (ey - py) * t;
+      for (double side : {-1.0, 1.0}) {
+        dl.save();
+        dl.translate(lx, ly);
+        dl.rotate(a + side * 0.9);
+        dl.beginPath();
+        dl.ellipse(18, 0, 20, 6);
+        dl.fill(pf::Paint::linear(0, -6, 0, 6, {{0, mix(kLeaf, kLamp, 0.25f)}, {1, mix(kLeaf, kShadow, 0.4f)}}));
+        dl.stroke(kInk, 1.2);
+        dl.restore();
+      }
+    }
+  }
+  contactShadow(dl, px, pl.bottom() + 6, pl.w * 0.6, 11);
+  // mv29: the bureau with the small box.
+  double t = footOf(29);
+  Rect bu{392, t + 12, 146, 436 - t - 12};
+  contactShadow(dl, bu.x + bu.w / 2, 442, 90, 8, 0.5);
+  body(dl, bu, kWood, 121, false);
+  double dh = (bu.h - 14) / 3;
+  for (int i = 0; i < 3; ++i) frontPanel(dl, {bu.x + 8, bu.y + 6 + i * dh, bu.w - 16, dh - 4}, 122 + i, false);
+  dl.fillRect(bu.x + 2, bu.bottom(), 10, 8, kWoodDeep);
+  dl.fillRect(bu.right() - 12, bu.bottom(), 10, 8, kWoodDeep);
+  slab(dl, {bu.x - 12, t, bu.w + 24, 12}, 7, kWoodHi, 125);
+  // mv30: the strongbox stands on the bare floor.
+  Rect sb = twinBox(30);
+  contactShadow(dl, sb.x + sb.w / 2, sb.bottom() + 4, sb.w * 0.6, 10, 0.55);
+  // mv31: the grandfather clock: hood with its dial above the case door, trunk and plinth below.
+  Rect cd = twinBox(31);
+  double cx = cd.x + cd.w / 2;
+  Rect trunk{cd.x + 10, cd.bottom(), cd.w - 20, 388 - cd.bottom()};
+  contactShadow(dl, cx, 412, 80, 8, 0.5);
+  body(dl, trunk, kWoodLo, 126);
+  Rect pend{cx - 18, trunk.y + 24, 36, trunk.h - 48};
+  recess(dl, pend, kWoodLo);
+  dl.beginPath();
+  dl.moveTo(cx, pend.y + 4);
+  dl.lineTo(cx, pend.bottom() - 26);
+  dl.stroke(kGoldLo, 2);
+  dl.beginPath();
+  dl.circle(cx, pend.bottom() - 18, 10);
+  dl.fill(pf::Paint::radial(cx - 3, pend.bottom() - 21, 10, {{0, kGoldHi}, {1, kGoldLo}}));
+  dl.stroke(kInk, 1.2);
+  slab(dl, {cd.x - 4, 388, cd.w + 8, 22}, 6, kWoodLo, 127);
+  Rect hood{cd.x - 6, 58, cd.w + 12, cd.y - 58};
+  body(dl, hood, kWoodLo, 128);
+  dl.beginPath();
+  dl.moveTo(hood.x - 6, hood.y);
+  dl.curveTo(hood.x + 20, hood.y - 30, hood.right() - 20, hood.y - 30, hood.right() + 6, hood.y);
+  dl.closePath();
+  dl.fill(litTopDown({hood.x, hood.y - 24, hood.w, 24}, kWood));
+  dl.stroke(kInk, kLineThin);
+  double r = std::min(hood.h * 0.42, 30.0), dy = hood.y + hood.h / 2;
+  dl.beginPath();
+  dl.circle(cx, dy, r + 4);
+  dl.fill(kGold);
+  dl.stroke(kInk, kLineThin);
+  dl.beginPath();
+  dl.circle(cx, dy, r);
+  dl.fill(kPaper);
+  dl.stroke(kInk, 1.2);
+  for (int i = 0; i < 12; ++i) {
+    double a = i * kPi / 6;
+    dl.beginPath();
+    dl.moveTo(cx + std::cos(a) * r * 0.8, dy + std::sin(a) * r * 0.8);
+    dl.lineTo(cx + std::cos(a) * r * 0.95, dy + std::sin(a) * r * 0.95);
+    dl.stroke(kInk, 1.5);
+  }
+  dl.beginPath();
+  dl.moveTo(cx, dy);
+  dl.lineTo(cx + r * 0.45, dy - r * 0.3);
+  dl.moveTo(cx, dy);
+  dl.lineTo(cx - r * 0.1, dy - r * 0.75);
+  dl.stroke(kInk, 2);
+  // The case's open door frames the box.
+  dl.beginPath();
+  dl.rect(cd.x - 4, cd.y - 2, cd.w + 8, cd.h + 4);
+  dl.stroke(kWoodLo, 8);
+}
+
+}  // namespace
+
+const WideView kWideViews[9] = {
+    {"main", viewMain}, {"f1", viewF1}, {"f2", viewF2}, {"f3", viewF3}, {"f4", viewF4},
+    {"f5", viewF5},     {"f6", viewF6}, {"f7", viewF7}, {"f8", viewF8},
+};
+
+void drawWide(const WideView& v, DrawList& dl) {
+  roomShell(dl);
+  v.furniture(dl);
+  roomLight(dl);
+}
+
+}  // namespace art::room

@@ -1,0 +1,25 @@
+// The scene pictures' tables: which function paints the furniture of each wide view and the
+// backdrop of each close-up.
+#pragma once
+
+#include <string_view>
+
+#include "art/kit.h"
+
+namespace art::room {
+
+struct WideView {
+  std::string_view label;
+  void (*furniture)(DrawList& dl);  // drawn between the room shell and its light
+};
+extern const WideView kWideViews[9];
+// A whole wide view: the shell, the view's furniture, the light.
+void drawWide(const WideView& v, DrawList& dl);
+
+struct CloseUp {
+  std::string_view label;
+  void (*paint)(DrawList& dl);  // the whole backdrop, light included
+};
+extern const CloseUp kCloseUps[31];
+
+}  // namespace art::room
