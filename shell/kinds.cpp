@@ -325,8 +325,17 @@ void registerController() {
   bar.x = layout::kBarX;
   bar.y = layout::kBarY;
   ch.push_back(bar);
+  // The clock and the ad countdown sit on plates so that they read over any scene.
+  Placement clockPlate = shape("clockPlate", layout::kTimerTxt, "hud.clock", hudFrom, hudTo);
+  clockPlate.mouseEnabled = false;
+  ch.push_back(clockPlate);
   ch.push_back(text("timer_txt", layout::kTimerTxt, art::clockText(), hudFrom, hudTo, kClockStartText));
-  ch.push_back(text("txt1", layout::kAdTxt, art::smallText(), hudFrom, hudTo));
+  Placement adText = text("txt1", layout::kAdTxt, art::smallText(), hudFrom, hudTo);
+  adText.configure = [base = adText.configure](pf::Node& n) {
+    base(n);
+    static_cast<pf::TextField&>(n).background = art::hudTextBacking();
+  };
+  ch.push_back(adText);
   ch.push_back(shape("walk_btn", layout::kWalkBtn, "btn.hint", hudFrom, hudTo));
   ch.push_back(shape("WhiteTween", layout::kWhiteTween, "WhiteTween", hudFrom, hudTo));
   Placement panel = at("panel", "ExaminePanel", layout::kPanelPage, hudFrom, hudTo);

@@ -18,7 +18,7 @@ constexpr Rect kRateBtn{40, 450, 150, 64};    // rateBtn, bottom-left on every s
 constexpr Rect kRateBtnMain{110, 450, 150, 64};  // rateBtn on "main", clear of the inventory bar
 constexpr Rect kBlockAds{770, 450, 150, 64};  // blockAds, bottom-right
 constexpr Rect kMoreGames{215, 450, 150, 64}; // MoreGamesButton, beside rateBtn (menu only)
-constexpr Rect kPrivacy{595, 462, 150, 40};   // PrivacyPolicyLink (menu only)
+constexpr Rect kPrivacy{595, 452, 150, 56};   // PrivacyPolicyLink (menu only)
 // Instruction screen "instrcutionpage".
 constexpr Rect kNextBtn{700, 340, 200, 80};  // next_btns
 // End screen "finalpages".
@@ -47,8 +47,8 @@ constexpr Rect kPauseHolder{400, 300, 160, 72};  // holder clip on the overlay; 
 constexpr double kBarX = 6, kBarY = 64;            // pannals position
 constexpr Rect kBarFrame{0, 0, 88, 420};            // the bar's backing, pannals coordinates
 constexpr Rect kBarWindow{4, 36, 80, 350};          // the visible part of the content
-constexpr Rect kUpArr{14, 2, 60, 32};               // Up_Arr (pannals coordinates)
-constexpr Rect kDownArr{14, 388, 60, 32};           // Down_Arr
+constexpr Rect kUpArr{10, -22, 68, 56};             // Up_Arr (pannals coordinates), fingertip-sized
+constexpr Rect kDownArr{10, 386, 68, 56};           // Down_Arr
 constexpr double kContentX = 4, kContentY = 20;     // content's start offset (pannals coordinates)
 constexpr double kPlaceStep = 69.4;                 // 5 places = 347, one scroll step
 constexpr double kAnchorX = 4, kAnchorY0 = 20;      // nn0 at (kAnchorX, kAnchorY0); nn<i> below it
@@ -80,7 +80,7 @@ constexpr Rect kPopUp{0, 0, W, H};              // popUp (OfflinePopUp) covers e
 constexpr Rect kOkBtn{400, 330, 160, 70};       // okBtn, in popUp coordinates
 constexpr Rect kAdBreak{0, 0, W, H};            // nMc (AdBreakOverlay)
 constexpr Rect kBanner{320, 490, 320, 50};      // where the banner service shows its strip
-constexpr Rect kAdOnlyBadge{8, 8, 90, 28};      // AdOnlyBadge, top-left corner of the menu
+constexpr Rect kAdOnlyBadge{8, 8, 170, 36};      // AdOnlyBadge, top-left corner of the menu
 
 // Fade `BlackTween` covers the canvas and never takes input.
 constexpr Rect kBlackTween{0, 0, W, H};

@@ -1,4 +1,5 @@
 // The host's own services: file stores, the data folder, network interfaces, the browser, the family.
+#include <algorithm>
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
@@ -238,7 +239,13 @@ TEST(ExternalBrowser, OpensOnlyWebAddressesAsOneArgument) {
                           "ftp://example.org", "https://"})
     browser.open(bad);
   browser.waitAll();
-  EXPECT_EQ(dir.read("args"), "https://example.org/page?a=1&b=$(reboot);x|\nHTTP://example.org/x|\n");
+  // The two openers run side by side, so their lines may land in either order.
+  std::string args = dir.read("args");
+  std::vector<std::string> lines;
+  for (size_t at = 0, nl; (nl = args.find('\n', at)) != std::string::npos; at = nl + 1)
+    lines.push_back(args.substr(at, nl - at));
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"HTTP://example.org/x|", "https://example.org/page?a=1&b=$(reboot);x|"}));
   EXPECT_EQ(log.lines.size(), 8u);
 
   native::ExternalBrowser missing(&log, dir.path + "/no-such-opener");
