@@ -87,6 +87,15 @@ bool App::open() {
               << "(build/roomescape-headless with a script ending in `shot FILE.png`) or the web build.\n";
     return false;
   }
+  // With no display SDL quietly falls back to a window nobody can see; a player should hear about
+  // it instead. A script (or an explicit SDL_VIDEODRIVER) may run that way on purpose.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && opt_.script.empty() && !SDL_getenv("SDL_VIDEODRIVER")) {
+    std::cerr << "roomescape: there is no display to open the window on.\n"
+              << "With no display, see the game through the headless runner's screenshots\n"
+              << "(build/roomescape-headless with a script ending in `shot FILE.png`) or the web build.\n";
+    return false;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (opt_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Room Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
