@@ -32,9 +32,30 @@ void onTop(DrawList& dl, pf::Color wood, int seed) {
   contactShadow(dl, 770, 428, 56, 10, 0.4);
 }
 
+// The bottom of a hung painting's gilt frame, cut by the canvas top (the wall over a table).
+void hungFrameEdge(DrawList& dl) {
+  giltFrame(dl, {130, -60, 190, 150}, 22);
+}
+
+// The front edge of a top seen near, at the canvas bottom; drawer pulls when it has drawers.
+void frontEdge(DrawList& dl, double y, pf::Color base, bool pulls) {
+  dl.fillRect(0, y, kW, kH - y, pf::Paint::linear(0, y, 0, kH, {{0, mix(base, kWoodDeep, 0.2f)}, {1, mix(base, kWoodDeep, 0.6f)}}));
+  dl.beginPath();
+  dl.moveTo(0, y);
+  dl.lineTo(kW, y);
+  dl.stroke(kInk, kLine);
+  dl.fillRect(0, y + 1.5, kW, 3, withAlpha(kWoodHi, 0.6));
+  if (pulls)
+    for (double x : {200.0, 760.0}) brassPlate(dl, {x - 40, y + 14, 80, 12}, 6);
+}
+
 // A big opening in a face of wood or stone, the prop inside it.
 void opening(DrawList& dl, pf::Color rim) {
   recess(dl, {kProp.x - 24, kProp.y - 24, kProp.w + 48, kProp.h + 40}, rim);
+  // The sill runs out to the right, where a loose piece can lie.
+  slab(dl, {kProp.x - 40, 432, 620, 18}, 12, mix(rim, kWoodHi, 0.3f), 7);
+  propShadow(dl, 432);
+  contactShadow(dl, 770, 430, 56, 8, 0.4);
 }
 
 // A panelled wooden face round an opening (cabinet fronts seen near).
@@ -93,16 +114,23 @@ void f38(DrawList& dl) {  // the strongbox on the bare floor
 }
 
 // ---- On a top ------------------------------------------------------------------------------------
-void f10(DrawList& dl) {  // the writing desk, the lamp's base at the left
+void f10(DrawList& dl) {  // the writing desk, the lamp standing at its back right
   onTop(dl, kWood, 10);
-  lampGlow(dl, 150, 260, 260, 0.5);
+  frontEdge(dl, 500, kWood, true);
+  double x = 830;
+  lampGlow(dl, x, 150, 320, 0.55);
   dl.beginPath();
-  dl.ellipse(150, 470, 80, 18);
-  dl.fill(pf::Paint::linear(70, 0, 230, 0, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+  dl.ellipse(x, 386, 70, 16);
+  dl.fill(pf::Paint::linear(x - 70, 0, x + 70, 0, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
   dl.stroke(kInk, kLine);
-  dl.fillRect(138, 180, 24, 285, pf::Paint::linear(138, 0, 162, 0, {{0, kGoldHi}, {1, kGoldLo}}));
-  outlineRect(dl, {138, 180, 24, 285}, kLineThin);
-  nearLight(dl, 300, 250);
+  dl.fillRect(x - 9, 150, 18, 234, pf::Paint::linear(x - 9, 0, x + 9, 0, {{0, kGoldHi}, {1, kGoldLo}}));
+  outlineRect(dl, {x - 9, 150, 18, 234}, kLineThin);
+  dl.beginPath();
+  dl.polygon({{x - 70, 0}, {x + 70, 0}, {x + 120, 160}, {x - 120, 160}});
+  dl.fill(pf::Paint::linear(0, 0, 0, 160, {{0, mix(pf::rgb(0x8a4a22), kLamp, 0.4f)}, {1, mix(pf::rgb(0x8a4a22), kLamp, 0.75f)}}));
+  dl.stroke(kInk, kLine);
+  dl.fillEllipse(x, 160, 120, 14, withAlpha(kDaylight, 0.8));
+  nearLight(dl, 600, 220);
 }
 void f11(DrawList& dl) {  // the wall shelf: the board and its brackets below
   dl.save();
@@ -123,7 +151,23 @@ void f11(DrawList& dl) {  // the wall shelf: the board and its brackets below
   propShadow(dl, 428);
   nearLight(dl);
 }
-void f17(DrawList& dl) { onTop(dl, kWood, 17); nearLight(dl); }  // the side table
+void f17(DrawList& dl) {  // the side table, a lace doily under the mug
+  onTop(dl, kWood, 17);
+  hungFrameEdge(dl);
+  dl.beginPath();
+  for (int i = 0; i < 24; ++i) {
+    double a = i * 3.14159265358979 / 12;
+    double r = (i % 2) ? 250 : 262;
+    if (i == 0) dl.moveTo(480 + std::cos(a) * r, 436 + std::sin(a) * r * 0.16);
+    else dl.lineTo(480 + std::cos(a) * r, 436 + std::sin(a) * r * 0.16);
+  }
+  dl.closePath();
+  dl.fill(withAlpha(kPaper, 0.75));
+  dl.stroke(withAlpha(kPaperShade, 0.9), kLineThin);
+  propShadow(dl);
+  frontEdge(dl, 505, kWood, false);
+  nearLight(dl);
+}
 void f18(DrawList& dl) {  // the footstool's buttoned cloth
   nearWall(dl, 170, kTopY);
   dl.fillRect(0, kTopY, kW, kH - kTopY,
@@ -146,12 +190,57 @@ void f18(DrawList& dl) {  // the footstool's buttoned cloth
   contactShadow(dl, 770, 428, 56, 10, 0.4);
   nearLight(dl);
 }
-void f20(DrawList& dl) { onTop(dl, kWood, 20); nearLight(dl); }       // the stool by the fireplace
-void f23(DrawList& dl) { onTop(dl, kWood, 23); nearLight(dl); }       // the small table by the door
-void f25(DrawList& dl) { onTop(dl, kWoodHi, 25); nearLight(dl); }     // the display case's top
-void f27(DrawList& dl) { onTop(dl, kWoodLo, 27); nearLight(dl); }     // the lock box's stand
+void f20(DrawList& dl) {  // the stool by the fireplace: the chimney's stone at the left
+  onTop(dl, kWood, 20);
+  Rect stone{-10, -10, 190, kTopY + 10};
+  dl.fillRect(stone.x, stone.y, stone.w, stone.h, pf::Paint::linear(0, 0, stone.right(), 0, {{0, mix(kStone, kShadow, 0.4f)}, {1, kStone}}));
+  for (double y = 50; y < kTopY; y += 60) {
+    dl.beginPath();
+    dl.moveTo(0, y);
+    dl.lineTo(stone.right(), y);
+    dl.moveTo(std::fmod(y, 120) + 30, y);
+    dl.lineTo(std::fmod(y, 120) + 30, y - 60);
+    dl.stroke(withAlpha(kShadow, 0.4), 2.5);
+  }
+  outlineRect(dl, stone, kLine);
+  // The stool's seat is round: its front curves away at both sides.
+  dl.beginPath();
+  dl.moveTo(0, 470);
+  dl.curveTo(300, 540, 660, 540, kW, 470);
+  dl.lineTo(kW, kH);
+  dl.lineTo(0, kH);
+  dl.closePath();
+  dl.fill(pf::Paint::linear(0, 470, 0, kH, {{0, mix(kWood, kWoodDeep, 0.3f)}, {1, kWoodDeep}}));
+  dl.stroke(kInk, kLine);
+  nearLight(dl);
+}
+void f23(DrawList& dl) {  // the small table by the exit door: the door's casing at the right
+  onTop(dl, kWood, 23);
+  nearWood(dl, {870, -10, 100, kTopY + 10}, kWoodLo, 230);
+  frontEdge(dl, 505, kWood, false);
+  nearLight(dl);
+}
+void f25(DrawList& dl) {  // the display case's glass-edged top
+  onTop(dl, kWoodHi, 25);
+  dl.fillRect(0, 488, kW, 52, withAlpha(pf::rgb(0x24160c), 0.85));
+  dl.fillRect(0, 482, kW, 8, kWoodHi);
+  for (double x : {160.0, 600.0}) {
+    dl.beginPath();
+    dl.moveTo(x, kH);
+    dl.lineTo(x + 40, 492);
+    dl.stroke(withAlpha(kCream, 0.22), 10);
+  }
+  nearLight(dl);
+}
+void f27(DrawList& dl) {  // the lock box's dark stand, the hung painting's frame above
+  onTop(dl, kWoodLo, 27);
+  hungFrameEdge(dl);
+  frontEdge(dl, 505, kWoodLo, false);
+  nearLight(dl);
+}
 void f28(DrawList& dl) {  // the desk, the shape card pinned on the wall above
   onTop(dl, kWood, 28);
+  frontEdge(dl, 500, kWood, true);
   shapeClueCard(dl, {300, 12, 330, 70});
   nearLight(dl);
 }
@@ -240,7 +329,11 @@ void f35(DrawList& dl) {  // the pedestal's stone top
   contactShadow(dl, 770, 428, 56, 10, 0.4);
   nearLight(dl);
 }
-void f37(DrawList& dl) { onTop(dl, kWoodHi, 37); nearLight(dl); }  // the bureau's top
+void f37(DrawList& dl) {  // the bureau's top, its top drawer's pulls below the edge
+  onTop(dl, kWoodHi, 37);
+  frontEdge(dl, 495, kWood, true);
+  nearLight(dl);
+}
 
 // ---- In a face ---------------------------------------------------------------------------------
 void f12(DrawList& dl) {  // the gem panel inside the painting's gilt frame

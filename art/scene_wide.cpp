@@ -65,9 +65,11 @@ void viewMain(DrawList& dl) {
   // mv1: the crate stands on a low pallet on the floor.
   Rect crate = twinBox(1);
   contactShadow(dl, crate.x + crate.w / 2, crate.bottom() + 6, crate.w * 0.62, 12);
-  slab(dl, {crate.x - 10, crate.bottom() - 2, crate.w + 20, 9}, 5, kWoodLo, 11);
-  for (double bx : {crate.x - 4, crate.x + crate.w / 2 - 8, crate.right() - 12})
-    dl.fillRect(bx, crate.bottom() + 7, 16, 6, kWoodDeep);
+  for (double bx : {crate.x - 4, crate.x + crate.w / 2 - 8, crate.right() - 12}) {
+    dl.fillRect(bx, crate.bottom() + 8, 16, 9, kWoodLo);
+    outlineRect(dl, {bx, crate.bottom() + 8, 16, 9}, 1.2);
+  }
+  slab(dl, {crate.x - 10, crate.bottom() - 3, crate.w + 20, 11}, 6, kWoodHi, 11);
   // mv2: the writing desk; its top carries the lacquered box.
   double top = footOf(2);
   Rect desk{360, top, 330, 14};
@@ -79,7 +81,7 @@ void viewMain(DrawList& dl) {
   legs(dl, 476, 680, top + 34, kFloorY + 4, 14, kWood);
   slab(dl, desk, 9, kWood, 26);
   // The desk lamp: the room's light.
-  tableLamp(dl, 600, top + 1, 0.75);
+  tableLamp(dl, 572, top + 1, 0.75);
   // mv3: the wall shelf under the casket.
   Rect casket = twinBox(3);
   wallShelf(dl, casket.x - 22, casket.right() + 22, casket.bottom());
@@ -105,7 +107,7 @@ void viewF1(DrawList& dl) {
   // mv6: the low chest stands on a plinth on the floor.
   Rect chest = twinBox(6);
   contactShadow(dl, chest.x + chest.w / 2, chest.bottom() + 8, chest.w * 0.62, 12);
-  slab(dl, {chest.x - 10, chest.bottom() - 2, chest.w + 20, 12}, 5, kWoodLo, 35);
+  slab(dl, {chest.x - 10, chest.bottom() - 3, chest.w + 20, 14}, 6, kWoodHi, 35);
   sconce(dl, 790, 150);
 }
 
@@ -443,7 +445,8 @@ void viewF8(DrawList& dl) {
       }
     }
   }
-  contactShadow(dl, px, pl.bottom() + 6, pl.w * 0.6, 11);
+  contactShadow(dl, px, pl.bottom() + 8, pl.w * 0.62, 11);
+  slab(dl, {pl.x - 8, pl.bottom() - 3, pl.w + 16, 14}, 6, kStone, 129);
   // mv29: the bureau with the small box.
   double t = footOf(29);
   Rect bu{392, t + 12, 146, 436 - t - 12};
@@ -454,9 +457,16 @@ void viewF8(DrawList& dl) {
   dl.fillRect(bu.x + 2, bu.bottom(), 10, 8, kWoodDeep);
   dl.fillRect(bu.right() - 12, bu.bottom(), 10, 8, kWoodDeep);
   slab(dl, {bu.x - 12, t, bu.w + 24, 12}, 7, kWoodHi, 125);
-  // mv30: the strongbox stands on the bare floor.
   Rect sb = twinBox(30);
-  contactShadow(dl, sb.x + sb.w / 2, sb.bottom() + 4, sb.w * 0.6, 10, 0.55);
+  // mv30: the strongbox stands on a rug.
+  dl.beginPath();
+  dl.ellipse(sb.x + sb.w / 2, sb.bottom() + 4, sb.w * 0.72, 18);
+  dl.fill(pf::Paint::linear(0, sb.bottom() - 14, 0, sb.bottom() + 22, {{0, mix(kCloth, kCream, 0.15f)}, {1, kCloth}}));
+  dl.stroke(withAlpha(kGold, 0.7), kLine);
+  dl.beginPath();
+  dl.ellipse(sb.x + sb.w / 2, sb.bottom() + 4, sb.w * 0.6, 12);
+  dl.stroke(withAlpha(kGold, 0.45), kLineThin);
+  contactShadow(dl, sb.x + sb.w / 2, sb.bottom() + 2, sb.w * 0.5, 8, 0.55);
   // mv31: the grandfather clock: hood with its dial above the case door, trunk and plinth below.
   Rect cd = twinBox(31);
   double cx = cd.x + cd.w / 2;

@@ -1,0 +1,111 @@
+// The scene pictures: every scene of the strip and every close-up has an opaque picture of modest
+// size, neighbouring wide views meet without a seam, every hotspot stands on painted furniture,
+// and the shape lock's clue draws the lock's own faces.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "art/scene_clue.h"
+#include "art/scene_room.h"
+#include "test_art_fixture.h"
+#include "world/scene_layout.h"
+#include "world/scenes.h"
+
+namespace {
+
+using arttest::Picture;
+using arttest::paintBox;
+using arttest::reach;
+using pf::Rect;
+
+pf::DrawList scene(std::string_view label) { return paintBox("scene." + std::string(label), {0, 0, 960, 540}); }
+
+// Mean brightness difference of two pictures inside a box.
+double differenceIn(const Picture& a, const Picture& b, Rect r) {
+  double sum = 0;
+  int n = 0;
+  for (int y = std::max(0, int(r.y)); y < std::min(540, int(r.bottom())); ++y)
+    for (int x = std::max(0, int(r.x)); x < std::min(960, int(r.right())); ++x, ++n) sum += std::abs(a.at(x, y) - b.at(x, y));
+  return n ? sum / n : 0;
+}
+
+TEST(ArtScenes, EverySceneIsAnOpaqueFullCanvasPictureOfModestSize) {
+  for (const world::SceneRow& s : world::scenes()) {
+    SCOPED_TRACE(std::string(s.label));
+    pf::DrawList dl = scene(s.label);
+    ASSERT_FALSE(dl.empty());
+    Rect r = reach(dl);
+    EXPECT_LE(r.x, 0);
+    EXPECT_LE(r.y, 0);
+    EXPECT_GE(r.right(), 960);
+    EXPECT_GE(r.bottom(), 540);
+    // Redrawn every frame: a few thousand commands at most.
+    EXPECT_LT(dl.cmds().size(), 4000u);
+    // Nothing of the stage behind shows through anywhere.
+    Picture onWhite(dl, pf::rgb(0xffffff)), onBlack(dl, pf::rgb(0x000000));
+    EXPECT_LT(onWhite.differenceFrom(onBlack), 0.01);
+  }
+}
+
+TEST(ArtScenes, TheWideViewsJoinIntoOneRoomAndEachHasItsOwnFace) {
+  std::string_view label = "main";
+  int views = 1;
+  while (const world::SceneRow* row = world::sceneRow(label)) {
+    if (row->right.empty()) break;
+    SCOPED_TRACE(std::string(label) + " -> " + std::string(row->right));
+    Picture here(scene(label)), next(scene(row->right));
+    // The right edge of one view continues into the left edge of the next, ceiling to floor.
+    double seam = 0;
+    for (int y = 0; y < 540; ++y) seam += std::abs(here.at(959, y) - next.at(0, y));
+    EXPECT_LT(seam / 540, 3.0);
+    // Yet the two are different walls.
+    EXPECT_GT(here.differenceFrom(next), 4.0);
+    label = row->right;
+    ++views;
+  }
+  EXPECT_EQ(label, "f8");
+  EXPECT_EQ(views, 9);
+}
+
+TEST(ArtScenes, EveryHotspotStandsOnFurnitureOfItsView) {
+  // The bare room: the wall and floor without furniture, in the same light.
+  pf::DrawList bare;
+  art::room::roomShell(bare);
+  art::room::roomLight(bare);
+  Picture empty(bare);
+  for (const world::SceneRow& s : world::scenes()) {
+    if (s.kind != world::SceneKind::Wide) continue;
+    Picture view(scene(s.label));
+    for (const world::HotspotPlace& h : world::kHotspotPlaces) {
+      // Only this view's hotspots: the close-up it opens leads back down to this view.
+      const world::SceneRow* close = world::sceneRow("f" + std::to_string(h.n + 8));
+      ASSERT_NE(close, nullptr);
+      if (close->down != s.label) continue;
+      SCOPED_TRACE("mv" + std::to_string(h.n) + " in " + std::string(s.label));
+      // What holds the thing (a top, a board, a sill, a plinth) runs under the foot of its far twin,
+      // where the bare room would show wall or floor.
+      Rect twin = art::room::twinBox(h.n);
+      Rect foot{twin.x, twin.bottom() - 2, twin.w, 20};
+      EXPECT_GT(differenceIn(view, empty, foot), 12.0);
+    }
+  }
+}
+
+TEST(ArtScenes, TheShapeCluesFiguresAreTheLocksFacesAndAllDiffer) {
+  std::vector<int> faces = art::room::shapeClueFaces();
+  ASSERT_FALSE(faces.empty());
+  // Each face of the lock has a figure, and no two figures look alike.
+  auto figure = [](int face) {
+    pf::DrawList dl;
+    art::room::faceFigure(dl, face, 480, 270, 200, art::kInk);
+    return dl;
+  };
+  for (int face : faces) EXPECT_FALSE(figure(face).empty()) << "face " << face << " has no figure";
+  for (int a = 1; a <= 4; ++a)
+    for (int b = a + 1; b <= 4; ++b) {
+      Picture pa(figure(a)), pb(figure(b));
+      EXPECT_GT(differenceIn(pa, pb, {370, 160, 220, 220}), 10.0) << a << " vs " << b;
+    }
+}
+
+}  // namespace
