@@ -281,11 +281,20 @@ int App::run() {
       dirty_ = false;
     }
   }
+  int code = player_ ? player_->exitCode() : 0;
+  if (player_ && !player_->finished()) {
+    // The game or the player closed the window with commands still to run: they did not hold.
+    std::cerr << "roomescape: the window closed before the script ended\n";
+    code = 1;
+  }
   if (!opt_.shotOnExit.empty()) {
     std::string error;
-    if (!saveFrame(opt_.shotOnExit, &error)) std::cerr << "roomescape: " << error << "\n";
+    if (!saveFrame(opt_.shotOnExit, &error)) {
+      std::cerr << "roomescape: " << error << "\n";
+      if (code == 0) code = 1;
+    }
   }
-  return player_ ? player_->exitCode() : 0;
+  return code;
 }
 
 }  // namespace
