@@ -171,7 +171,9 @@ mergeInto(LibraryManager.library, {
   // new page gets no handle on this one.
   re_js_open: function(url) {
     var u = UTF8ToString(url);
-    window.roomescape.opened.push(u);
+    // Recorded with whether the browser sees the player's gesture now (tests, bug reports).
+    var ua = navigator.userActivation;
+    window.roomescape.opened.push({url: u, gesture: ua ? ua.isActive : null});
     window.open(u, '_blank', 'noopener,noreferrer');
   },
   re_js_open_button: function(show) {

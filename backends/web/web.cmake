@@ -40,6 +40,13 @@ set(RE_WEB_PAGE
   ${CMAKE_SOURCE_DIR}/backends/web/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/backends/web/icon-192.png
   ${CMAKE_SOURCE_DIR}/backends/web/icon-512.png)
+set(RE_WEB_OUT)
+foreach(f ${RE_WEB_PAGE})
+  get_filename_component(n ${f} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${n} COMMAND ${CMAKE_COMMAND} -E copy ${f} ${CMAKE_BINARY_DIR}/${n}
+                     DEPENDS ${f} VERBATIM)
+  list(APPEND RE_WEB_OUT ${CMAKE_BINARY_DIR}/${n})
+endforeach()
 # The fonts: the full DejaVu Sans faces, which the page loads only for a character outside the core
 # ranges, and a core subset of each (Latin, punctuation, a few symbols) that it loads before the first
 # frame. Without pyftsubset (Debian package fonttools) the core files are the full faces.
