@@ -2,6 +2,7 @@
 #include "art/painters.h"
 
 #include "art/painter_groups.h"
+#include "art/props_paint.h"
 #include "art/scene_painters.h"
 
 namespace art {
@@ -13,6 +14,7 @@ void registerPainters() {
   registerBarPainters();
   registerOverlayPainters();
   registerDoorPainter();
+  registerPropPainters();
   registerScenePainters();
 }
 

@@ -14,8 +14,11 @@ struct PageRow {
   int item;
 };
 constexpr PageRow kPages[] = {{2, 32}, {3, 34}, {4, 15}, {5, 27}, {6, 29}, {7, 21}, {8, 1}};
+PanelPagePicture pagePicture = nullptr;  // the pages' own pictures, once registered
 
 }  // namespace
+
+void setPanelPagePicture(PanelPagePicture fn) { pagePicture = fn; }
 
 void drawPanelPage(int frame, pf::DrawList& dl, pf::Rect page) {
   if (frame < 2 || frame > 8 || page.empty()) return;
@@ -32,6 +35,7 @@ void drawPanelPage(int frame, pf::DrawList& dl, pf::Rect page) {
   }
   lampGlow(dl, page.x + page.w / 2, page.y + page.h / 2, std::min(page.w, page.h) * 0.55, 0.35, kCream);
   dl.restore();
+  if (pagePicture) return pagePicture(frame, dl, page);
   for (const PageRow& row : kPages) {
     if (row.frame != frame) continue;
     double side = std::min(page.w, page.h) * 0.62;

@@ -12,4 +12,9 @@ namespace art {
 // 5 gan, 6 paper, 7 magnet, 8 pot); the props on a page are children of the panel and draw over it.
 void drawPanelPage(int frame, pf::DrawList& dl, pf::Rect page);
 
+// The hook for the pages' own pictures: drawn over the backing in place of the plain large item
+// (nullptr = the plain item).
+using PanelPagePicture = void (*)(int frame, pf::DrawList& dl, pf::Rect page);
+void setPanelPagePicture(PanelPagePicture fn);
+
 }  // namespace art

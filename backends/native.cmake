@@ -53,3 +53,8 @@ endif()
 add_executable(items-sheet app/items_sheet.cpp)
 target_link_libraries(items-sheet PRIVATE re_game re_cairo)
 set_target_properties(items-sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The contact sheets of the prop pictures (build/props-sheet OUTDIR), for checking how they read.
+add_executable(props-sheet app/props_sheet.cpp)
+target_link_libraries(props-sheet PRIVATE re_game re_cairo)
+set_target_properties(props-sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

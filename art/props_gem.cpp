@@ -1,0 +1,249 @@
+// The gem puzzle: a carved cover, four gem settings, the board of seven tiles on three rings with
+// their rotor buttons, the board parting to show the doll; the tiles' four faces and the rotors.
+#include <cmath>
+
+#include "art/items.h"
+#include "art/props_paint.h"
+
+namespace art {
+
+namespace {
+
+constexpr double kTile = 64;
+// Tile homes m1..m7 and rotor homes r1..r3 (top-left corners, the props' layout).
+constexpr pf::Point kHomes[7] = {{118, 40}, {238, 40}, {88, 138}, {178, 138}, {268, 138}, {118, 236}, {238, 236}};
+constexpr pf::Point kRotors[3] = {{20, 150}, {344, 150}, {182, 290}};
+constexpr double kRotorW = 56, kRotorH = 40;
+// The rings: the tiles each rotor carries round, in the order their faces travel.
+constexpr int kRings[3][3] = {{1, 3, 4}, {2, 4, 5}, {4, 6, 7}};
+const pf::Color kRingColor[3] = {pf::rgb(0xc8743e), pf::rgb(0xc4ccd6), pf::rgb(0xe0b04a)};
+
+constexpr Rect kGems[4] = {{60, 40, 80, 80}, {280, 40, 80, 80}, {60, 220, 80, 80}, {280, 220, 80, 80}};
+constexpr int kGemItems[4] = {23, 24, 25, 26};
+
+pf::Point tileCentre(int m) {
+  return {kHomes[m - 1].x + kTile / 2, kHomes[m - 1].y + kTile / 2};
+}
+
+// The circle through a ring's three tiles.
+void ringCircle(int k, double& cx, double& cy, double& r) {
+  pf::Point a = tileCentre(kRings[k][0]), b = tileCentre(kRings[k][1]), c = tileCentre(kRings[k][2]);
+  double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+  double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
+  cx = (a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d;
+  cy = (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d;
+  r = std::hypot(a.x - cx, a.y - cy);
+}
+
+Rect board() {
+  return {16, 16, 388, 312};
+}
+
+void boardFace(DrawList& dl) {
+  Rect b = board();
+  casing(dl, b, {Stuff::DarkWood, {}, 81}, 18);
+  dl.beginPath();
+  dl.roundRect(b.x + 14, b.y + 14, b.w - 28, b.h - 28, 12);
+  dl.fill(pf::Paint::linear(0, b.y, 0, b.bottom(), {{0, pf::rgb(0x3b2a20)}, {1, pf::rgb(0x24170f)}}));
+  dl.stroke(withAlpha(kGoldLo, 0.8), kLineThin);
+}
+
+void gemSettings(DrawList& dl, bool placed) {
+  for (int i = 0; i < 4; ++i) {
+    Rect g = kGems[i];
+    pf::Point c = g.centre();
+    dl.beginPath();
+    dl.circle(c.x, c.y, g.w / 2);
+    dl.fill(pf::Paint::radial(c.x - 12, c.y - 12, g.w * 0.65, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+    dl.stroke(kInk, kLine);
+    // The setting is tinted with its gem's colour, and cut in its shape, so it says which gem goes here.
+    DrawList tint;
+    drawItem(kGemItems[i], tint, {0, 0, 1, 1});
+    pf::Color hue = pf::rgb(0x3a72e4);
+    if (i == 1) hue = pf::rgb(0xf0609e);
+    if (i == 2) hue = pf::rgb(0x2cb05a);
+    if (i == 3) hue = pf::rgb(0x9450d8);
+    hollow(dl, {c.x - g.w / 2 + 8, c.y - g.h / 2 + 8, g.w - 16, g.h - 16}, g.w / 2 - 8, mix(hue, kWoodDeep, 0.55f));
+    if (placed)
+      drawItem(kGemItems[i], dl, {g.x + 10, g.y + 10, g.w - 20, g.h - 20});
+    else
+      engraved(dl, kGemItems[i], {g.x + 14, g.y + 14, g.w - 28, g.h - 28}, mix(hue, kWoodDeep, 0.78f),
+               withAlpha(mix(hue, kCream, 0.5f), 0.5));
+  }
+}
+
+void rings(DrawList& dl) {
+  for (int k = 0; k < 3; ++k) {
+    double cx, cy, r;
+    ringCircle(k, cx, cy, r);
+    dl.beginPath();
+    dl.circle(cx, cy, r);
+    dl.stroke(withAlpha(kShadow, 0.8), 14);
+    dl.beginPath();
+    dl.circle(cx, cy, r);
+    dl.stroke(withAlpha(kRingColor[k], 0.85), 6);
+    // Arrowheads halfway between tiles, pointing the way the faces travel.
+    for (int j = 0; j < 3; ++j) {
+      pf::Point p = tileCentre(kRings[k][j]), q = tileCentre(kRings[k][(j + 1) % 3]);
+      double ap = std::atan2(p.y - cy, p.x - cx), aq = std::atan2(q.y - cy, q.x - cx);
+      double d = aq - ap;
+      while (d > kPropPi) d -= 2 * kPropPi;
+      while (d < -kPropPi) d += 2 * kPropPi;
+      double am = ap + d / 2;
+      double hx = cx + std::cos(am) * r, hy = cy + std::sin(am) * r;
+      double dir = am + (d > 0 ? kPropPi / 2 : -kPropPi / 2);
+      chevron(dl, hx, hy, 16, dir, kRingColor[k]);
+    }
+    // A rod from the ring to its rotor button, in the ring's colour.
+    pf::Point rc{kRotors[k].x + kRotorW / 2, kRotors[k].y + kRotorH / 2};
+    double a = std::atan2(rc.y - cy, rc.x - cx);
+    dl.beginPath();
+    dl.moveTo(cx + std::cos(a) * r, cy + std::sin(a) * r);
+    dl.lineTo(rc.x, rc.y);
+    dl.stroke(withAlpha(kShadow, 0.8), 10);
+    dl.beginPath();
+    dl.moveTo(cx + std::cos(a) * r, cy + std::sin(a) * r);
+    dl.lineTo(rc.x, rc.y);
+    dl.stroke(kRingColor[k], 4);
+  }
+}
+
+// The cover: a carved panel with a brass medallion in the middle.
+void coverFace(DrawList& dl, double invite) {
+  Rect b = board();
+  casing(dl, b, {Stuff::DarkWood, {}, 81}, 18);
+  woodPanel(dl, {b.x + 18, b.y + 18, b.w - 36, b.h - 36}, 82);
+  pf::Point c = b.centre();
+  dl.beginPath();
+  dl.circle(c.x, c.y, 56);
+  dl.fill(pf::Paint::radial(c.x - 18, c.y - 18, 80, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+  dl.stroke(kInk, kLine);
+  for (int i = 0; i < 4; ++i) {  // four small gems' places around the medallion's rim
+    double a = kPropPi / 4 + i * kPropPi / 2;
+    drawItem(kGemItems[i], dl, {c.x + std::cos(a) * 38 - 10, c.y + std::sin(a) * 38 - 10, 20, 20});
+  }
+  pull(dl, c.x, c.y, 16, invite);
+}
+
+// Face 1 sun, 2 moon, 3 leaf, 4 flame: four shapes in four colours, so each reads at a glance.
+void tileFace(DrawList& dl, int face, double cx, double cy, double s) {
+  static const pf::Color grounds[4] = {pf::rgb(0xe8b83c), pf::rgb(0x3560b8), pf::rgb(0x3c9a4a), pf::rgb(0xc8402e)};
+  pf::Color g = grounds[(face - 1) & 3];
+  double r = s / 2;
+  dl.fillEllipse(cx + 2, cy + 3, r, r, withAlpha(kShadow, 0.5));
+  dl.beginPath();
+  dl.circle(cx, cy, r);
+  dl.fill(pf::Paint::radial(cx - r * 0.35, cy - r * 0.35, r * 1.4,
+                            {{0, mix(g, kCream, 0.45f)}, {0.6, g}, {1, mix(g, kWoodDeep, 0.4f)}}));
+  dl.stroke(kInk, kLine);
+  pf::Color c = kCream;
+  double q = r * 0.55;
+  switch (face) {
+    case 1:
+      dl.fillEllipse(cx, cy, q * 0.55, q * 0.55, c);
+      for (int i = 0; i < 8; ++i) {
+        double a = i * kPropPi / 4;
+        dl.beginPath();
+        dl.moveTo(cx + std::cos(a) * q * 0.75, cy + std::sin(a) * q * 0.75);
+        dl.lineTo(cx + std::cos(a) * q * 1.1, cy + std::sin(a) * q * 1.1);
+        dl.stroke(c, s * 0.06);
+      }
+      break;
+    case 2:
+      dl.fillEllipse(cx - q * 0.1, cy, q, q, c);
+      dl.fillEllipse(cx + q * 0.38, cy - q * 0.2, q * 0.8, q * 0.8, g);
+      break;
+    case 3:
+      dl.beginPath();
+      dl.moveTo(cx - q, cy + q);
+      dl.curveTo(cx - q, cy - q * 0.4, cx - q * 0.1, cy - q, cx + q, cy - q);
+      dl.curveTo(cx + q, cy + q * 0.1, cx + q * 0.2, cy + q, cx - q, cy + q);
+      dl.closePath();
+      dl.fill(c);
+      break;
+    default:
+      dl.beginPath();
+      dl.moveTo(cx, cy - q * 1.15);
+      dl.curveTo(cx + q * 0.3, cy - q * 0.5, cx + q * 0.95, cy - q * 0.1, cx + q * 0.7, cy + q * 0.55);
+      dl.curveTo(cx + q * 0.5, cy + q * 1.05, cx - q * 0.5, cy + q * 1.05, cx - q * 0.7, cy + q * 0.55);
+      dl.curveTo(cx - q * 0.9, cy, cx - q * 0.2, cy - q * 0.4, cx, cy - q * 1.15);
+      dl.closePath();
+      dl.fill(c);
+      break;
+  }
+}
+
+void paintPuzzle(const pf::Node& n, DrawList& dl) {
+  int f = propFrame(n), last = propFrames(n);
+  if (f == 1) return coverFace(dl, n.mouseEnabled ? 1 : 0);
+  boardFace(dl);
+  if (f == 2) {
+    gemSettings(dl, false);  // the gems placed so far draw themselves over their settings
+    Rect b = board();
+    hollow(dl, {b.x + 150, b.y + 100, 88, 112}, 12, pf::rgb(0x24170f));
+    return;
+  }
+  if (f == 3) {
+    gemSettings(dl, true);
+    rings(dl);
+    return;
+  }
+  // 4..8 the board's two halves part sideways; 9 open with the doll.
+  gemSettings(dl, true);
+  hollow(dl, kPropNiche, 12, pf::rgb(0x27395a));
+  if (f >= last) return;
+  double t = openPhase(f, 3, last - 1);
+  Rect l{kPropNiche.x, kPropNiche.y, kPropNiche.w / 2, kPropNiche.h};
+  Rect r{kPropNiche.x + kPropNiche.w / 2, kPropNiche.y, kPropNiche.w / 2, kPropNiche.h};
+  dl.save();
+  dl.beginPath();
+  dl.rect(kPropNiche.x, kPropNiche.y, kPropNiche.w, kPropNiche.h);
+  dl.clip();
+  for (int side = 0; side < 2; ++side) {
+    Rect h = side ? r : l;
+    double dx = (side ? 1 : -1) * h.w * t;
+    dl.beginPath();
+    dl.rect(h.x + dx, h.y, h.w, h.h);
+    faceFill(dl, {h.x + dx, h.y, h.w, h.h}, {Stuff::DarkWood, {}, 83 + side});
+    dl.stroke(kInk, kLine);
+    tileFace(dl, side ? 3 : 1, h.x + dx + h.w / 2, h.y + h.h / 2, 44);
+  }
+  dl.restore();
+}
+
+void paintTile(const pf::Node& n, DrawList& dl) {
+  Rect b = n.extent.empty() ? Rect{0, 0, kTile, kTile} : n.extent;
+  tileFace(dl, propFrame(n), b.x + b.w / 2, b.y + b.h / 2, std::min(b.w, b.h) - 4);
+}
+
+void paintRotor(const pf::Node& n, DrawList& dl) {
+  Rect b = n.extent.empty() ? Rect{0, 0, kRotorW, kRotorH} : n.extent;
+  bool pressed = propFrame(n) == 2;
+  // A teal button, pushed down into its lip while pressed, with a turning arrow on it.
+  int k = 0;
+  for (int i = 0; i < 3; ++i)
+    if (n.parent() && std::fabs(n.x - kRotors[i].x) < 1 && std::fabs(n.y - kRotors[i].y) < 1) k = i;
+  Rect face = b;
+  if (pressed) face = {b.x, b.y + kPressLip - 1, b.w, b.h - kPressLip + 1};
+  dl.beginPath();
+  dl.roundRect(b.x - 4, b.y - 4, b.w + 8, b.h + 8, 14);
+  dl.fill(kRingColor[k]);
+  dl.stroke(kInk, kLineThin);
+  Rect top = buttonBase(dl, face, ButtonTone::Primary, 12);
+  double cx = top.x + top.w / 2, cy = top.y + top.h / 2, r = std::min(top.w, top.h) * 0.3;
+  dl.beginPath();
+  dl.arc(cx, cy, r, -kPropPi * 0.2, kPropPi * 1.35);
+  dl.stroke(kLabel, 3.5, pf::LineCap::Round);
+  chevron(dl, cx + std::cos(-kPropPi * 0.2) * r, cy + std::sin(-kPropPi * 0.2) * r, 9, kPropPi * 0.3, kLabel);
+}
+
+}  // namespace
+
+void registerGemPainters() {
+  auto& p = pf::Painters::instance();
+  p.add("GemPuzzleProp", paintPuzzle);
+  p.add("GemPuzzleProp.piece", paintTile);
+  p.add("GemPuzzleProp.rotor", paintRotor);
+}
+
+}  // namespace art

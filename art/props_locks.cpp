@@ -1,0 +1,408 @@
+// The four dial locks: a chest whose front cover opens on a tap, a brass plate of dials behind it, the
+// plate sinking away when the lock is solved; and the dials' faces (arrows, numbers, shapes, symbols).
+#include <cmath>
+#include <vector>
+
+#include "art/items.h"
+#include "art/props_paint.h"
+
+namespace art {
+
+namespace {
+
+constexpr double kDialW = 70, kDialH = 110, kDialY = 110, kDialGap = 18;
+double dialX(int i, int n) {
+  double width = n * kDialW + (n - 1) * kDialGap;
+  return (kPropBox.w - width) / 2 + (i - 1) * (kDialW + kDialGap);
+}
+
+struct LockLook {
+  const char* name;
+  int dials;
+  std::vector<int> solved;  // the faces left on the plate as it sinks away
+  Finish body, lid;
+  int face;                // the frame of the dial face
+  int coverFrom, coverTo;  // the cover's opening movement (0 = none)
+  int openFrom, openTo;    // the plate sinking away
+};
+
+const std::vector<LockLook>& locks() {
+  static const std::vector<LockLook> rows = {
+      {"arrow", 4, {6, 5, 7, 2}, {Stuff::DarkWood, {}, 61}, {Stuff::Wood, {}, 62}, 2, 0, 0, 2, 9},
+      {"lion", 3, {9, 10, 4}, {Stuff::Iron, {}, 63}, {Stuff::Brass, {}, 64}, 2, 0, 0, 2, 9},
+      {"shape", 4, {2, 3, 4, 1}, {Stuff::Lacquer, pf::rgb(0x2d4f7a), 65}, {Stuff::Wood, {}, 66}, 2, 0, 0, 2, 9},
+      {"symbol", 4, {3, 1, 4, 2}, {Stuff::Stone, {}, 67}, {Stuff::Stone, pf::rgb(0x9c9080), 68}, 12, 1, 11, 12, 19},
+  };
+  return rows;
+}
+
+const LockLook* lockByName(const std::string& name) {
+  for (auto& l : locks())
+    if (name == l.name) return &l;
+  return nullptr;
+}
+
+// The front where the dials sit, and the plate behind them.
+constexpr Rect kFront{52, 84, 316, 168};
+Rect plateOf(int n) {
+  double x0 = dialX(1, n) - 14, x1 = dialX(n, n) + kDialW + 14;
+  return {x0, kDialY - 12, x1 - x0, kDialH + 24};
+}
+
+void star(DrawList& dl, double cx, double cy, double ro, double ri, int points) {
+  std::vector<pf::Point> pts;
+  for (int i = 0; i < points * 2; ++i) {
+    double a = -kPropPi / 2 + i * kPropPi / points;
+    double r = i % 2 ? ri : ro;
+    pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
+  }
+  dl.beginPath();
+  dl.polygon(pts);
+}
+
+void regular(DrawList& dl, double cx, double cy, double r, int sides, double turn) {
+  std::vector<pf::Point> pts;
+  for (int i = 0; i < sides; ++i) {
+    double a = -kPropPi / 2 + turn + i * 2 * kPropPi / sides;
+    pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
+  }
+  dl.beginPath();
+  dl.polygon(pts);
+}
+
+void heart(DrawList& dl, double cx, double cy, double r) {
+  dl.beginPath();
+  dl.moveTo(cx, cy + r * 0.9);
+  dl.curveTo(cx - r * 1.3, cy, cx - r * 0.8, cy - r * 1.1, cx, cy - r * 0.45);
+  dl.curveTo(cx + r * 0.8, cy - r * 1.1, cx + r * 1.3, cy, cx, cy + r * 0.9);
+  dl.closePath();
+}
+
+void crescent(DrawList& dl, double cx, double cy, double r, pf::Color c, pf::Color ground) {
+  dl.fillEllipse(cx, cy, r, r, c);
+  dl.fillEllipse(cx + r * 0.45, cy - r * 0.2, r * 0.8, r * 0.8, ground);
+}
+
+// An arrow pointing by `dir` (0 up, 1 right, 2 down, 3 left) with `heads` stacked heads.
+void arrowFace(DrawList& dl, int dir, int heads, double cx, double cy, double s, pf::Color ink) {
+  dl.save();
+  dl.translate(cx, cy);
+  dl.rotate(dir * kPropPi / 2);
+  double w = s * 0.1;
+  dl.beginPath();
+  dl.moveTo(0, s * 0.42);
+  dl.lineTo(0, -s * 0.3);
+  dl.stroke(ink, w, pf::LineCap::Round);
+  for (int i = 0; i < heads; ++i) {
+    double y = -s * 0.4 + i * s * 0.22;
+    dl.beginPath();
+    dl.moveTo(-s * 0.26, y + s * 0.24);
+    dl.lineTo(0, y);
+    dl.lineTo(s * 0.26, y + s * 0.24);
+    dl.stroke(ink, w, pf::LineCap::Round, pf::LineJoin::Round);
+  }
+  dl.restore();
+}
+
+void shapeFace(DrawList& dl, int face, double cx, double cy, double s, pf::Color ink) {
+  double r = s * 0.36;
+  switch (face) {
+    case 1:
+      dl.beginPath();
+      dl.circle(cx, cy, r);
+      break;
+    case 2:
+      regular(dl, cx, cy + r * 0.15, r * 1.15, 3, 0);
+      break;
+    case 3:
+      dl.beginPath();
+      dl.rect(cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7);
+      break;
+    case 4:
+      star(dl, cx, cy + r * 0.05, r * 1.15, r * 0.48, 5);
+      break;
+    case 5:
+      regular(dl, cx, cy, r * 1.1, 4, 0);
+      break;
+    case 6:
+      regular(dl, cx, cy, r, 6, 0);
+      break;
+    case 7: {
+      double a = r * 0.34;
+      dl.beginPath();
+      dl.polygon({{cx - a, cy - r},
+                  {cx + a, cy - r},
+                  {cx + a, cy - a},
+                  {cx + r, cy - a},
+                  {cx + r, cy + a},
+                  {cx + a, cy + a},
+                  {cx + a, cy + r},
+                  {cx - a, cy + r},
+                  {cx - a, cy + a},
+                  {cx - r, cy + a},
+                  {cx - r, cy - a},
+                  {cx - a, cy - a}});
+      break;
+    }
+    case 8:
+      heart(dl, cx, cy, r * 1.05);
+      break;
+    case 9:
+      regular(dl, cx, cy, r * 1.05, 5, 0);
+      break;
+    default:
+      dl.beginPath();
+      dl.ellipse(cx, cy, r * 1.1, r * 0.6);
+      break;
+  }
+  dl.fill(ink);
+}
+
+void symbolFace(DrawList& dl, int face, double cx, double cy, double s, pf::Color ink, pf::Color ground) {
+  double r = s * 0.34, w = s * 0.08;
+  switch (face) {
+    case 1:  // sun
+      dl.fillEllipse(cx, cy, r * 0.55, r * 0.55, ink);
+      for (int i = 0; i < 8; ++i) {
+        double a = i * kPropPi / 4;
+        dl.beginPath();
+        dl.moveTo(cx + std::cos(a) * r * 0.75, cy + std::sin(a) * r * 0.75);
+        dl.lineTo(cx + std::cos(a) * r * 1.1, cy + std::sin(a) * r * 1.1);
+        dl.stroke(ink, w);
+      }
+      break;
+    case 2:
+      crescent(dl, cx - r * 0.15, cy, r, ink, ground);
+      break;  // moon
+    case 3:   // eye
+      dl.beginPath();
+      dl.moveTo(cx - r * 1.1, cy);
+      dl.curveTo(cx - r * 0.4, cy - r * 0.9, cx + r * 0.4, cy - r * 0.9, cx + r * 1.1, cy);
+      dl.curveTo(cx + r * 0.4, cy + r * 0.9, cx - r * 0.4, cy + r * 0.9, cx - r * 1.1, cy);
+      dl.closePath();
+      dl.stroke(ink, w);
+      dl.fillEllipse(cx, cy, r * 0.34, r * 0.34, ink);
+      break;
+    case 4:  // flame
+      dl.beginPath();
+      dl.moveTo(cx, cy - r * 1.15);
+      dl.curveTo(cx + r * 0.3, cy - r * 0.5, cx + r * 0.95, cy - r * 0.1, cx + r * 0.7, cy + r * 0.55);
+      dl.curveTo(cx + r * 0.5, cy + r * 1.05, cx - r * 0.5, cy + r * 1.05, cx - r * 0.7, cy + r * 0.55);
+      dl.curveTo(cx - r * 0.9, cy, cx - r * 0.2, cy - r * 0.4, cx, cy - r * 1.15);
+      dl.closePath();
+      dl.fill(ink);
+      break;
+    case 5:  // waves
+      for (int i = -1; i <= 1; ++i) {
+        double y = cy + i * r * 0.6;
+        dl.beginPath();
+        dl.moveTo(cx - r, y);
+        dl.curveTo(cx - r * 0.5, y - r * 0.4, cx - r * 0.2, y + r * 0.4, cx, y);
+        dl.curveTo(cx + r * 0.2, y - r * 0.4, cx + r * 0.5, y + r * 0.4, cx + r, y);
+        dl.stroke(ink, w);
+      }
+      break;
+    case 6:  // leaf
+      dl.beginPath();
+      dl.moveTo(cx - r, cy + r);
+      dl.curveTo(cx - r, cy - r * 0.4, cx - r * 0.1, cy - r, cx + r, cy - r);
+      dl.curveTo(cx + r, cy + r * 0.1, cx + r * 0.2, cy + r, cx - r, cy + r);
+      dl.closePath();
+      dl.fill(ink);
+      dl.beginPath();
+      dl.moveTo(cx - r * 0.8, cy + r * 0.8);
+      dl.lineTo(cx + r * 0.5, cy - r * 0.5);
+      dl.stroke(ground, w * 0.6);
+      break;
+    case 7:  // bolt
+      dl.beginPath();
+      dl.polygon({{cx + r * 0.2, cy - r * 1.1},
+                  {cx - r * 0.7, cy + r * 0.1},
+                  {cx - r * 0.05, cy + r * 0.1},
+                  {cx - r * 0.3, cy + r * 1.1},
+                  {cx + r * 0.7, cy - r * 0.2},
+                  {cx + r * 0.05, cy - r * 0.2}});
+      dl.fill(ink);
+      break;
+    case 8:  // crown
+      dl.beginPath();
+      dl.polygon({{cx - r, cy + r * 0.6},
+                  {cx - r, cy - r * 0.6},
+                  {cx - r * 0.5, cy},
+                  {cx, cy - r * 0.9},
+                  {cx + r * 0.5, cy},
+                  {cx + r, cy - r * 0.6},
+                  {cx + r, cy + r * 0.6}});
+      dl.fill(ink);
+      break;
+    case 9:  // ring with a dot
+      dl.beginPath();
+      dl.circle(cx, cy, r * 0.9);
+      dl.stroke(ink, w);
+      dl.fillEllipse(cx, cy, r * 0.25, r * 0.25, ink);
+      break;
+    default:  // hourglass
+      dl.beginPath();
+      dl.polygon({{cx - r * 0.8, cy - r}, {cx + r * 0.8, cy - r}, {cx - r * 0.8, cy + r}, {cx + r * 0.8, cy + r}});
+      dl.fill(ink);
+      break;
+  }
+}
+
+// The plate with its dials painted on, for the frames where the dials are no longer there to draw
+// themselves (the plate sinking away).
+void plateWithFaces(DrawList& dl, const LockLook& l) {
+  Rect plate = plateOf(l.dials);
+  brassPlate(dl, plate, 12);
+  for (int i = 1; i <= l.dials; ++i) {
+    double x = dialX(i, l.dials);
+    Rect d{x, kDialY, kDialW, kDialH};
+    dl.beginPath();
+    dl.roundRect(d.x + 4, d.y + 4, d.w - 8, d.h - 8, 10);
+    dl.fill(kPaper);
+    dl.stroke(kInk, kLine);
+    dialFace(dl, l.name, l.solved[i - 1], d.x + d.w / 2, d.y + d.h / 2, 52, kInk);
+  }
+}
+
+// The lock's sign on its cover.
+void emblem(DrawList& dl, const LockLook& l, double cx, double cy, pf::Color ink) {
+  std::string name = l.name;
+  if (name == "lion") {
+    drawItem(37, dl, {cx - 34, cy - 34, 68, 68});
+  } else if (name == "arrow") {
+    arrowFace(dl, 1, 1, cx - 26, cy, 40, ink);
+    arrowFace(dl, 3, 1, cx + 26, cy, 40, ink);
+  } else if (name == "shape") {
+    shapeFace(dl, 1, cx - 36, cy, 34, ink);
+    shapeFace(dl, 2, cx, cy, 34, ink);
+    shapeFace(dl, 3, cx + 36, cy, 34, ink);
+  } else {
+    symbolFace(dl, 1, cx - 26, cy, 40, ink, stuffColor(l.lid));
+    symbolFace(dl, 3, cx + 26, cy, 40, ink, stuffColor(l.lid));
+  }
+}
+
+void paintLock(const pf::Node& n, DrawList& dl, const LockLook& l) {
+  int f = propFrame(n), last = propFrames(n);
+  Rect body{40, 30, 340, 290};
+  casing(dl, body, l.body);
+  // Iron corner bands.
+  for (double x : {body.x + 22, body.right() - 22}) {
+    dl.fillRect(x - 8, body.y + 4, 16, body.h - 8, withAlpha(pf::rgb(0x3a3c40), 0.85));
+    rivet(dl, x, body.y + 26, 5);
+    rivet(dl, x, body.bottom() - 26, 5);
+  }
+  hollow(dl, kPropNiche, 10, pf::rgb(0x3a2230));
+  bool far = last < l.face;  // the arrow, lion and shape far views have only the closed and open frames
+  (void)far;
+  if (f >= last) return;  // open: the hollow with the revealed item
+  if (l.openFrom && f > l.openFrom) {
+    // Solved: the plate sinks into the chest, the dials still on the faces that opened it.
+    double t = openPhase(f, l.openFrom, l.openTo);
+    dl.save();
+    dl.beginPath();
+    dl.rect(kFront.x - 20, kFront.y - 20, kFront.w + 40, kFront.h + 20);
+    dl.clip();
+    dl.translate(0, t * (kFront.h + 40));
+    dl.beginPath();
+    dl.roundRect(kFront.x, kFront.y, kFront.w, kFront.h, 10);
+    faceFill(dl, kFront, l.body);
+    dl.stroke(kInk, kLine);
+    plateWithFaces(dl, l);
+    dl.restore();
+    return;
+  }
+  // The face: the front panel and the dial plate (the dials draw themselves on top).
+  dl.beginPath();
+  dl.roundRect(kFront.x, kFront.y, kFront.w, kFront.h, 10);
+  faceFill(dl, kFront, l.body);
+  dl.stroke(kInk, kLine);
+  brassPlate(dl, plateOf(l.dials), 12);
+  emblem(dl, l, 210, 62, kInk);
+  if (f == l.face) return;
+  // Closed (frame 1) or the cover lifting (the symbol lock's frames 2..11).
+  double t = l.coverTo ? openPhase(f, l.coverFrom, l.coverTo) : 0;
+  Rect lid{kFront.x - 6, kFront.y - 6, kFront.w + 12, kFront.h + 12};
+  if (t <= 0) {
+    dl.beginPath();
+    dl.roundRect(lid.x, lid.y, lid.w, lid.h, 10);
+    faceFill(dl, lid, l.lid);
+    dl.stroke(kInk, kLine);
+    dl.beginPath();
+    dl.roundRect(lid.x + 16, lid.y + 14, lid.w - 32, lid.h - 28, 8);
+    dl.stroke(withAlpha(kInk, 0.45), kLineThin);
+    emblem(dl, l, 210, lid.y + lid.h / 2 - 8, mix(stuffColor(l.lid), kInk, 0.75f));
+    pull(dl, 210, lid.bottom() - 24, 12, n.mouseEnabled ? 1 : 0);
+  } else {
+    cover(dl, Opening::Flap, lid, t, l.lid);
+  }
+}
+
+void paintDial(const pf::Node& n, DrawList& dl) {
+  Rect b = n.extent.empty() ? Rect{0, 0, kDialW, kDialH} : n.extent;
+  std::string lock = n.parent() ? lockNameOf(*n.parent()) : "";
+  int face = propFrame(n), faces = propFrames(n);
+  // A drum in a brass bezel: the face in the window, slivers of its neighbours above and below.
+  dl.beginPath();
+  dl.roundRect(b.x, b.y, b.w, b.h, 12);
+  dl.fill(pf::Paint::linear(b.x, b.y, b.right(), b.bottom(), {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+  dl.stroke(kInk, kLine);
+  Rect w{b.x + 6, b.y + 6, b.w - 12, b.h - 12};
+  dl.beginPath();
+  dl.roundRect(w.x, w.y, w.w, w.h, 8);
+  dl.fill(pf::Paint::linear(
+      0, w.y, 0, w.bottom(),
+      {{0, mix(kPaper, kWoodDeep, 0.6f)}, {0.22, kPaper}, {0.78, kPaper}, {1, mix(kPaper, kWoodDeep, 0.6f)}}));
+  dl.save();
+  dl.clip();
+  pf::Color faint = withAlpha(kInk, 0.3);
+  if (face > 1) dialFace(dl, lock, face - 1, w.x + w.w / 2, w.y - 4, 30, faint);
+  if (face < faces) dialFace(dl, lock, face + 1, w.x + w.w / 2, w.bottom() + 4, 30, faint);
+  dl.restore();
+  dl.beginPath();
+  dl.moveTo(w.x, w.y + 22);
+  dl.lineTo(w.right(), w.y + 22);
+  dl.moveTo(w.x, w.bottom() - 22);
+  dl.lineTo(w.right(), w.bottom() - 22);
+  dl.stroke(withAlpha(kInk, 0.35), kLineThin);
+  dialFace(dl, lock, face, w.x + w.w / 2, w.y + w.h / 2, 54, kInk);
+  dl.beginPath();
+  dl.roundRect(w.x, w.y, w.w, w.h, 8);
+  dl.stroke(kInk, kLineThin);
+}
+
+}  // namespace
+
+std::string lockNameOf(const pf::Node& n) {
+  auto* c = dynamic_cast<const pf::Clip*>(&n);
+  if (!c) return "";
+  const std::string& k = c->kindName();
+  auto dot = k.find('.');
+  return dot == std::string::npos ? "" : k.substr(dot + 1);
+}
+
+void dialFace(DrawList& dl, const std::string& lock, int face, double cx, double cy, double s, pf::Color ink) {
+  if (lock == "arrow") {
+    // Four directions, turning clockwise; each round adds a head, so no two faces look alike.
+    arrowFace(dl, (face - 1) % 4, (face - 1) / 4 + 1, cx, cy, s, ink);
+  } else if (lock == "lion") {
+    dl.text(std::to_string(face), cx, cy + 1, {s * 0.62, ink, pf::Align::Center, pf::VAlign::Middle, true});
+  } else if (lock == "shape") {
+    shapeFace(dl, face, cx, cy, s, ink);
+  } else if (lock == "symbol") {
+    symbolFace(dl, face, cx, cy, s, mix(ink, pf::rgb(0x8e2a22), ink.a < 1 ? 0.f : 0.6f), kPaper);
+  }
+}
+
+void registerLockPainters() {
+  auto& p = pf::Painters::instance();
+  for (const auto& l : locks()) {
+    const LockLook* look = &l;
+    p.add(std::string("DialLockProp.") + l.name, [look](const pf::Node& n, DrawList& dl) { paintLock(n, dl, *look); });
+  }
+  p.add("DialLockProp.dial", paintDial);
+  (void)lockByName;
+}
+
+}  // namespace art

@@ -1,0 +1,85 @@
+// Shared pieces of the prop pictures: how far an opening has gone by frame, casings, hollows, covers
+// and the ways they open, engraved silhouettes of the pieces a place wants, and the painter groups.
+#pragma once
+
+#include <string>
+
+#include "art/kit.h"
+#include "platform/clip.h"
+
+namespace art {
+
+constexpr double kPropPi = 3.14159265358979323846;
+
+// The prop's box and the places inside it (the props developer's layout, copied as the art sees it).
+inline constexpr Rect kPropBox{0, 0, 420, 340};
+inline constexpr Rect kPropCover{40, 30, 340, 280};    // the closed cover, where a tap lands
+inline constexpr Rect kPropContent{165, 120, 90, 90};  // the offered item, in the open prop's middle
+inline constexpr Rect kPropNiche{128, 86, 164, 146};   // the hollow behind a cover, around the content
+
+// The frame a prop shows (1 for anything that is not a clip) and its frame count.
+int propFrame(const pf::Node& n);
+int propFrames(const pf::Node& n);
+// 0 before `first`, 1 from `last` on, eased in between: how far a movement on those frames has gone.
+double openPhase(int frame, int first, int last);
+
+// What a casing is made of.
+enum class Stuff { Wood, DarkWood, Stone, Iron, Plaster, Lacquer, Brass, Clay };
+struct Finish {
+  Stuff stuff = Stuff::Wood;
+  pf::Color tint{0, 0, 0, 0};  // none (or black) = the stuff's own colour
+  int seed = 1;
+};
+pf::Color stuffColor(const Finish& f);
+
+// A solid casing (front face, a lit top edge, a shadow on the floor under it).
+void casing(DrawList& dl, Rect r, const Finish& f, double radius = 14);
+// A flat face of the stuff filling a path the caller has just made (covers, panels, shards).
+void faceFill(DrawList& dl, Rect bounds, const Finish& f);
+// A dark hollow with a soft inner shadow and a lined floor, where content rests.
+void hollow(DrawList& dl, Rect r, double radius = 10, pf::Color lining = pf::rgb(0x5a2230));
+// A brass pull or latch at (cx, cy), with a soft glint when `invite` (a cover that opens on a tap).
+void pull(DrawList& dl, double cx, double cy, double size, double invite);
+// Item `item` engraved into a surface: a flat dark cut with a light lower edge, no shading.
+void engraved(DrawList& dl, int item, Rect box, pf::Color cut, pf::Color edge);
+// Replays `src` into `dl` with every fill and stroke in one colour (soft radial shadows left out).
+void replayFlat(DrawList& dl, const DrawList& src, pf::Color c);
+
+// The ways a cover leaves the hollow `n` as `t` goes 0..1.
+enum class Opening { Door, DoubleDoor, Flap, Shutter, Slide, Sink, Shatter, Pry, Dig, Drawer };
+// Draws what is left of the cover at `t` (at 0 the closed cover, at 1 nothing or the open leaf).
+// The hollow itself is the caller's; `tool` (0 = none) is the item seen working the opening.
+void cover(DrawList& dl, Opening how, Rect n, double t, const Finish& f, int tool = 0);
+
+// A box prop as most props are drawn: a casing, a hollow behind a cover that opens one way, a row of
+// sockets or recesses under the hollow, and what it wants engraved on its cover.
+struct BoxLook {
+  Finish body;
+  Finish lid;
+  Opening how = Opening::Door;
+  int tool = 0;                       // the item seen working the opening (hammer, crowbar, shovel)
+  int want = 0;                       // the item engraved on the cover: what opens it
+  int socketRow = 0;                  // sockets of the prop's own (children) under the hollow: a plate behind them
+  int recesses = 0;                   // recesses drawn in the hollow's floor row (tray, socket boxes) ...
+  int recessItems[4] = {0, 0, 0, 0};  // ... each shaped like its piece
+  Rect body_box = kPropCover;
+  Rect niche = kPropNiche;
+  pf::Color lining = pf::rgb(0x5a2230);
+};
+// Paints the box at opening `t` (0 closed, 1 open); `invite` lights the pull of a cover that a tap opens.
+void paintBox(DrawList& dl, const BoxLook& look, double t, double invite);
+
+// Painter groups (art/props_*.cpp), all called from registerPropPainters().
+void registerPropPainters();
+void registerRevealPainters();  // tool, item and group props, simple containers, MugLordProp
+void registerSocketPainters();  // SocketProp and the socket boxes
+void registerLockPainters();    // the dial locks and their dials
+void registerGemPainters();     // the gem puzzle, its pieces and rotors
+void registerPagePainters();    // the examine panel's page props and page pictures
+
+// The lock's name ("arrow", "lion", "shape", "symbol") from a lock kind or a dial's parent.
+std::string lockNameOf(const pf::Node& n);
+// Draws face `face` of a dial of lock `lock` centred on (cx, cy), `s` tall.
+void dialFace(DrawList& dl, const std::string& lock, int face, double cx, double cy, double s, pf::Color ink);
+
+}  // namespace art

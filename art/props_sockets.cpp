@@ -1,0 +1,150 @@
+// The sockets (a hollow shaped like the piece it wants, the piece dropping in, the piece in place) and
+// the socket boxes (a lid tapped open, a row of recesses for the set, an inner door the full set opens).
+#include <cmath>
+#include <map>
+
+#include "art/items.h"
+#include "art/props_paint.h"
+
+namespace art {
+
+namespace {
+
+// The item each socket takes, by the socket kind's last part.
+int socketItem(const std::string& piece) {
+  static const std::map<std::string, int> items = {
+      {"shape1", 11}, {"shape2", 12}, {"shape3", 13}, {"shape4", 14}, {"devil1", 7},  {"devil2", 8},
+      {"devil3", 9},  {"devil4", 10}, {"mual", 6},    {"girl", 5},    {"animal1", 2}, {"animal2", 3},
+      {"animal3", 4}, {"knife1", 38}, {"knife2", 38}, {"knife3", 38}, {"stick1", 41}, {"stick2", 41},
+      {"stick3", 41}, {"stick4", 41}, {"lord1", 36},  {"lord2", 36},  {"lord3", 36}};
+  auto it = items.find(piece);
+  return it == items.end() ? 0 : it->second;
+}
+
+// The lion lock's numbers, shown under the lords once they stand on the paper.
+int lordNumber(const std::string& piece) {
+  if (piece == "lord1") return 9;
+  if (piece == "lord2") return 10;
+  if (piece == "lord3") return 4;
+  return 0;
+}
+
+std::string pieceOf(const pf::Node& n) {
+  auto* c = dynamic_cast<const pf::Clip*>(&n);
+  if (!c) return "";
+  const std::string& k = c->kindName();
+  auto dot = k.find('.');
+  return dot == std::string::npos ? "" : k.substr(dot + 1);
+}
+
+void socket(const pf::Node& n, DrawList& dl) {
+  Rect b = n.extent.empty() ? Rect{0, 0, 70, 70} : n.extent;
+  std::string piece = pieceOf(n);
+  int item = socketItem(piece);
+  int f = propFrame(n), last = propFrames(n);
+  // The seat: a round brass-rimmed hollow.
+  pf::Point c = b.centre();
+  double r = std::min(b.w, b.h) / 2;
+  dl.beginPath();
+  dl.circle(c.x, c.y, r);
+  dl.fill(pf::Paint::radial(c.x - r * 0.3, c.y - r * 0.3, r * 1.3, {{0, kGoldHi}, {0.55, kGold}, {1, kGoldLo}}));
+  dl.stroke(kInk, kLine);
+  hollow(dl, {c.x - r + 6, c.y - r + 6, 2 * r - 12, 2 * r - 12}, r - 6, pf::rgb(0x3a2a22));
+  Rect pic{b.x + 8, b.y + 8, b.w - 16, b.h - 16};
+  if (f == 1 || item == 0) {
+    // Empty: the piece it wants, cut into the floor of the hollow.
+    engraved(dl, item, pic, pf::rgb(0x1c120c), withAlpha(kCream, 0.3));
+    return;
+  }
+  // Moving in: the piece comes down from above, a little large, and settles; placed on the last frame.
+  double t = f >= last ? 1 : openPhase(f, 1, last - 1);
+  double drop = (1 - easeBack(t)) * -b.h * 0.9, grow = 1 + 0.25 * (1 - t);
+  engraved(dl, item, pic, pf::rgb(0x1c120c), withAlpha(kCream, 0.3));
+  dl.save();
+  dl.translate(c.x, c.y + drop);
+  dl.scale(grow, grow);
+  drawItem(item, dl, {-pic.w / 2, -pic.h / 2, pic.w, pic.h});
+  dl.restore();
+  if (int num = lordNumber(piece); num && f >= last) {
+    Rect tag{c.x - 20, b.bottom() + 4, 40, 26};
+    brassPlate(dl, tag, 6);
+    dl.text(std::to_string(num), c.x, tag.y + tag.h / 2 + 1, {20, kInk, pf::Align::Center, pf::VAlign::Middle, true});
+  }
+}
+
+struct SocketBoxLook {
+  const char* kind;
+  BoxLook look;
+};
+
+const std::vector<SocketBoxLook>& boxes() {
+  static const std::vector<SocketBoxLook> rows = {
+      {"GreenRevealBox",
+       {.body = {Stuff::Stone, pf::rgb(0x6f7f68), 51},
+        .lid = {Stuff::Stone, pf::rgb(0x8a9a80), 52},
+        .how = Opening::Shutter,
+        .recesses = 2,
+        .recessItems = {40, 40},
+        .niche = {132, 92, 156, 132},
+        .lining = pf::rgb(0x2f4a34)}},
+      {"Shape1RevealBox",
+       {.body = {Stuff::DarkWood, {}, 53},
+        .lid = {Stuff::Brass, {}, 54},
+        .how = Opening::DoubleDoor,
+        .recesses = 4,
+        .recessItems = {16, 17, 18, 19},
+        .niche = {132, 92, 156, 132},
+        .lining = pf::rgb(0x27395a)}},
+      {"PinkRevealBox",
+       {.body = {Stuff::Lacquer, pf::rgb(0x8a3a5a), 55},
+        .lid = {Stuff::Lacquer, pf::rgb(0xa8507a), 56},
+        .how = Opening::Flap,
+        .recesses = 3,
+        .recessItems = {37, 37, 37},
+        .niche = {132, 92, 156, 132},
+        .lining = pf::rgb(0x5a2230)}},
+  };
+  return rows;
+}
+
+// The outer lid over the whole face, shut on frame 1.
+void outerLid(DrawList& dl, const BoxLook& look, double invite) {
+  Rect r{look.body_box.x + 10, look.body_box.y + 10, look.body_box.w - 20, look.body_box.h - 20};
+  dl.beginPath();
+  dl.roundRect(r.x, r.y, r.w, r.h, 10);
+  faceFill(dl, r, look.lid);
+  dl.stroke(kInk, kLine);
+  // A raised panel and a hasp that asks to be lifted.
+  dl.beginPath();
+  dl.roundRect(r.x + 24, r.y + 22, r.w - 48, r.h - 44, 8);
+  dl.stroke(withAlpha(kInk, 0.5), kLineThin);
+  for (int i = 1; i <= look.recesses; ++i) {
+    // A row of small marks on the lid: how many pieces the box will want.
+    double x = r.x + r.w / 2 + (i - (look.recesses + 1) / 2.0) * 26;
+    dl.fillEllipse(x, r.bottom() - 40, 7, 7, withAlpha(kInk, 0.45));
+  }
+  pull(dl, r.x + r.w / 2, r.y + r.h / 2, 14, invite);
+}
+
+}  // namespace
+
+void registerSocketPainters() {
+  auto& p = pf::Painters::instance();
+  p.add("SocketProp", socket);
+  for (const auto& row : boxes()) {
+    const SocketBoxLook* b = &row;
+    p.add(b->kind, [b](const pf::Node& n, DrawList& dl) {
+      int f = propFrame(n), last = propFrames(n);
+      if (f == 1) {
+        casing(dl, b->look.body_box, b->look.body);
+        outerLid(dl, b->look, n.mouseEnabled ? 1 : 0);
+        return;
+      }
+      // 2 the opened box with its recesses, 3..L-1 the inner door opening, L open.
+      double t = f >= last ? 1 : openPhase(f, 2, last - 1);
+      paintBox(dl, b->look, t, 0);
+    });
+  }
+}
+
+}  // namespace art
