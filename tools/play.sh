@@ -13,7 +13,8 @@ To see the game otherwise:
   - screenshots from the headless runner, e.g.
       printf 'until label "playpage" 15000\nshot menu.png\n' | build/roomescape-headless -
   - the web build, played in a browser (on a phone too): bash tools/web.sh
-  - a virtual display: xvfb-run -s '-screen 0 1280x720x24' build/roomescape --shot-on-exit last.png
+  - the window on a virtual display, played by a script that saves screenshots:
+      xvfb-run -a build/roomescape --script tests/desktop/smoke.txt
 MSG
   exit 1
 fi

@@ -147,7 +147,7 @@ bool ScriptPlayer::run(const runner::Command& c, bool& yield) {
     yield = true;
   } else if (c.verb == "drag") {
     pf::Point from;
-    if (!runner_.pointFor("pannals.content.md" + a[0], from, why)) return fail(c, why), false;
+    if (!runner_.pointFor(runner::Host{}.slotPrefix + a[0], from, why)) return fail(c, why), false;
     push(SDL_MOUSEMOTION, from);
     push(SDL_MOUSEBUTTONDOWN, from);
     dragFrom_ = from;
