@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     for (auto& k : kinds) {
       int last = pf::makeClip(k)->totalFrames();
       std::vector<int> fr = framesOf(last);
+      if (k.find("RevealBox") != std::string::npos) fr = {1, 2, 4, 7, last};  // the socket boxes' opened rest
       for (size_t i = 0; i < 5; ++i) {
         if (i < fr.size())
           cell(s, k, fr[i], k + " " + std::to_string(fr[i]));

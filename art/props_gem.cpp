@@ -57,8 +57,6 @@ void gemSettings(DrawList& dl, bool placed) {
     dl.fill(pf::Paint::radial(c.x - 12, c.y - 12, g.w * 0.65, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
     dl.stroke(kInk, kLine);
     // The setting is tinted with its gem's colour, and cut in its shape, so it says which gem goes here.
-    DrawList tint;
-    drawItem(kGemItems[i], tint, {0, 0, 1, 1});
     pf::Color hue = pf::rgb(0x3a72e4);
     if (i == 1) hue = pf::rgb(0xf0609e);
     if (i == 2) hue = pf::rgb(0x2cb05a);
@@ -69,6 +67,21 @@ void gemSettings(DrawList& dl, bool placed) {
     else
       engraved(dl, kGemItems[i], {g.x + 14, g.y + 14, g.w - 28, g.h - 28}, mix(hue, kWoodDeep, 0.78f),
                withAlpha(mix(hue, kCream, 0.5f), 0.5));
+  }
+}
+
+// Once all four are in, the gems sit small in the board's corners, out of the tiles' way.
+void setGems(DrawList& dl) {
+  Rect b = board();
+  const pf::Point corners[4] = {
+      {b.x + 34, b.y + 34}, {b.right() - 34, b.y + 34}, {b.x + 34, b.bottom() - 34}, {b.right() - 34, b.bottom() - 34}};
+  for (int i = 0; i < 4; ++i) {
+    pf::Point c = corners[i];
+    dl.beginPath();
+    dl.circle(c.x, c.y, 20);
+    dl.fill(pf::Paint::radial(c.x - 6, c.y - 6, 26, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+    dl.stroke(kInk, kLineThin);
+    drawItem(kGemItems[i], dl, {c.x - 16, c.y - 16, 32, 32});
   }
 }
 
@@ -184,12 +197,12 @@ void paintPuzzle(const pf::Node& n, DrawList& dl) {
     return;
   }
   if (f == 3) {
-    gemSettings(dl, true);
+    setGems(dl);
     rings(dl);
     return;
   }
   // 4..8 the board's two halves part sideways; 9 open with the doll.
-  gemSettings(dl, true);
+  setGems(dl);
   hollow(dl, kPropNiche, 12, pf::rgb(0x27395a));
   if (f >= last) return;
   double t = openPhase(f, 3, last - 1);

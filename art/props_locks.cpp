@@ -36,14 +36,8 @@ const std::vector<LockLook>& locks() {
   return rows;
 }
 
-const LockLook* lockByName(const std::string& name) {
-  for (auto& l : locks())
-    if (name == l.name) return &l;
-  return nullptr;
-}
-
 // The front where the dials sit, and the plate behind them.
-constexpr Rect kFront{52, 84, 316, 168};
+constexpr Rect kFront{22, 84, 376, 168};
 Rect plateOf(int n) {
   double x0 = dialX(1, n) - 14, x1 = dialX(n, n) + kDialW + 14;
   return {x0, kDialY - 12, x1 - x0, kDialH + 24};
@@ -251,7 +245,7 @@ void symbolFace(DrawList& dl, int face, double cx, double cy, double s, pf::Colo
 
 // The plate with its dials painted on, for the frames where the dials are no longer there to draw
 // themselves (the plate sinking away).
-void plateWithFaces(DrawList& dl, const LockLook& l) {
+void plateWithFaces(DrawList& dl, const LockLook& l, bool solved) {
   Rect plate = plateOf(l.dials);
   brassPlate(dl, plate, 12);
   for (int i = 1; i <= l.dials; ++i) {
@@ -261,7 +255,7 @@ void plateWithFaces(DrawList& dl, const LockLook& l) {
     dl.roundRect(d.x + 4, d.y + 4, d.w - 8, d.h - 8, 10);
     dl.fill(kPaper);
     dl.stroke(kInk, kLine);
-    dialFace(dl, l.name, l.solved[i - 1], d.x + d.w / 2, d.y + d.h / 2, 52, kInk);
+    dialFace(dl, l.name, solved ? l.solved[i - 1] : 1, d.x + d.w / 2, d.y + d.h / 2, 52, kInk);
   }
 }
 
@@ -285,7 +279,7 @@ void emblem(DrawList& dl, const LockLook& l, double cx, double cy, pf::Color ink
 
 void paintLock(const pf::Node& n, DrawList& dl, const LockLook& l) {
   int f = propFrame(n), last = propFrames(n);
-  Rect body{40, 30, 340, 290};
+  Rect body{12, 24, 396, 300};
   casing(dl, body, l.body);
   // Iron corner bands.
   for (double x : {body.x + 22, body.right() - 22}) {
@@ -294,8 +288,6 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockLook& l) {
     rivet(dl, x, body.bottom() - 26, 5);
   }
   hollow(dl, kPropNiche, 10, pf::rgb(0x3a2230));
-  bool far = last < l.face;  // the arrow, lion and shape far views have only the closed and open frames
-  (void)far;
   if (f >= last) return;  // open: the hollow with the revealed item
   if (l.openFrom && f > l.openFrom) {
     // Solved: the plate sinks into the chest, the dials still on the faces that opened it.
@@ -309,7 +301,7 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockLook& l) {
     dl.roundRect(kFront.x, kFront.y, kFront.w, kFront.h, 10);
     faceFill(dl, kFront, l.body);
     dl.stroke(kInk, kLine);
-    plateWithFaces(dl, l);
+    plateWithFaces(dl, l, true);
     dl.restore();
     return;
   }
@@ -319,8 +311,9 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockLook& l) {
   faceFill(dl, kFront, l.body);
   dl.stroke(kInk, kLine);
   brassPlate(dl, plateOf(l.dials), 12);
-  emblem(dl, l, 210, 62, kInk);
+  if (f != 1) emblem(dl, l, 210, 54, kInk);
   if (f == l.face) return;
+  plateWithFaces(dl, l, false);  // under the cover, the dials wait on their first faces
   // Closed (frame 1) or the cover lifting (the symbol lock's frames 2..11).
   double t = l.coverTo ? openPhase(f, l.coverFrom, l.coverTo) : 0;
   Rect lid{kFront.x - 6, kFront.y - 6, kFront.w + 12, kFront.h + 12};
@@ -402,7 +395,6 @@ void registerLockPainters() {
     p.add(std::string("DialLockProp.") + l.name, [look](const pf::Node& n, DrawList& dl) { paintLock(n, dl, *look); });
   }
   p.add("DialLockProp.dial", paintDial);
-  (void)lockByName;
 }
 
 }  // namespace art

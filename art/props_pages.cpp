@@ -178,8 +178,30 @@ void pagePicture(int frame, DrawList& dl, Rect page) {
   dl.rect(page.x, page.y, page.w, page.h);
   dl.clip();
   lampGlow(dl, c.x, c.y, std::max(page.w, page.h) * 0.6, 0.35, kLamp);
-  double side = std::min(page.w, page.h) * 0.96;
-  drawItem(item, dl, {c.x - side / 2, c.y - side / 2, side, side});
+  if (item == 29) {
+    // The paper unrolled flat, held by its two rolled ends: room for the three stands.
+    Rect sheet{c.x - page.w * 0.4, c.y - page.h * 0.42, page.w * 0.8, page.h * 0.84};
+    dl.save();
+    dl.translate(c.x, c.y);
+    dl.rotate(-0.025);
+    dl.translate(-c.x, -c.y);
+    dropShadow(dl, sheet, 4);
+    dl.beginPath();
+    dl.rect(sheet.x, sheet.y, sheet.w, sheet.h);
+    dl.fill(pf::Paint::linear(sheet.x, sheet.y, sheet.right(), sheet.bottom(),
+                              {{0, kCream}, {0.6, kPaper}, {1, kPaperShade}}));
+    dl.stroke(kInk, kLine);
+    for (double y : {sheet.y, sheet.bottom()}) {
+      dl.beginPath();
+      dl.roundRect(sheet.x - 12, y - 12, sheet.w + 24, 24, 12);
+      dl.fill(pf::Paint::linear(0, y - 12, 0, y + 12, {{0, kPaperShade}, {0.4, kCream}, {1, kPaperShade}}));
+      dl.stroke(kInk, kLine);
+    }
+    dl.restore();
+  } else {
+    double side = std::min(page.w, page.h) * 0.96;
+    drawItem(item, dl, {c.x - side / 2, c.y - side / 2, side, side});
+  }
   dl.restore();
 }
 

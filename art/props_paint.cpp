@@ -291,7 +291,7 @@ void faceFill(DrawList& dl, Rect b, const Finish& f) {
 
 void casing(DrawList& dl, Rect r, const Finish& f, double radius) {
   // Shadow on the floor under it, then the face, then a lit top edge.
-  dl.fillEllipse(r.x + r.w / 2 + kShadowDx * 2, r.bottom() + 4, r.w * 0.56, 16, withAlpha(kShadow, 0.4));
+  dl.fillEllipse(r.x + r.w / 2 + kShadowDx, r.bottom() + 4, r.w * 0.5, 14, withAlpha(kShadow, 0.4));
   dropShadow(dl, r, radius, kShadowAlpha, 8);
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, radius);
@@ -317,7 +317,7 @@ void hollow(DrawList& dl, Rect r, double radius, pf::Color lining) {
   dl.beginPath();
   dl.rect(r.x, r.y, 12, r.h);
   dl.fill(pf::Paint::linear(r.x, 0, r.x + 12, 0, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
-  lampGlow(dl, r.x + r.w / 2, r.bottom() - r.h * 0.25, std::max(r.w, r.h) * 0.45, 0.18);
+  lampGlow(dl, r.x + r.w / 2, r.bottom() - r.h * 0.35, std::min(r.w, r.h) * 0.35, 0.18);
   dl.restore();
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, radius);

@@ -216,8 +216,8 @@ void paintBox(DrawList& dl, const BoxLook& look, double t, double invite) {
     Rect r = rowSlot(i, look.recesses);
     hollow(dl, {r.x + 4, r.y + 4, r.w - 8, r.h - 8}, r.w / 2 - 4, mix(look.lining, kWoodDeep, 0.2f));
     if (look.recessItems[i - 1])
-      engraved(dl, look.recessItems[i - 1], {r.x + 10, r.y + 10, r.w - 20, r.h - 20},
-               mix(look.lining, kWoodDeep, 0.65f), withAlpha(kCream, 0.25));
+      engraved(dl, look.recessItems[i - 1], {r.x + 10, r.y + 10, r.w - 20, r.h - 20}, mix(look.lining, kCream, 0.22f),
+               mix(look.lining, kWoodDeep, 0.7f));
   }
   if (t <= 0) {
     // Closed: the whole cover, its pull, and what it wants cut into it.

@@ -66,7 +66,7 @@ void socket(const pf::Node& n, DrawList& dl) {
   drawItem(item, dl, {-pic.w / 2, -pic.h / 2, pic.w, pic.h});
   dl.restore();
   if (int num = lordNumber(piece); num && f >= last) {
-    Rect tag{c.x - 20, b.bottom() + 4, 40, 26};
+    Rect tag{c.x - 20, b.bottom() - 6, 40, 26};
     brassPlate(dl, tag, 6);
     dl.text(std::to_string(num), c.x, tag.y + tag.h / 2 + 1, {20, kInk, pf::Align::Center, pf::VAlign::Middle, true});
   }
@@ -143,6 +143,16 @@ void registerSocketPainters() {
       // 2 the opened box with its recesses, 3..L-1 the inner door opening, L open.
       double t = f >= last ? 1 : openPhase(f, 2, last - 1);
       paintBox(dl, b->look, t, 0);
+      // Past frame 2 the set is complete: the pieces stay in their recesses (their pictures live on
+      // frame 2 only).
+      if (f >= 3) {
+        int k = b->look.recesses;
+        for (int i = 1; i <= k; ++i) {
+          double size = 70, gap = 20, width = k * size + (k - 1) * gap;
+          double x = (kPropBox.w - width) / 2 + (i - 1) * (size + gap);
+          drawItem(b->look.recessItems[i - 1], dl, {x, 235, size, size});
+        }
+      }
     });
   }
 }
