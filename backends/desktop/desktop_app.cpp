@@ -238,10 +238,7 @@ int App::run() {
   int64_t skipped = 0;  // real time left out after stalls
   Uint64 lastPoll = start;
   while (running_) {
-    if (player_) {
-      player_->step();
-      if (player_->finished()) break;
-    }
+    if (player_) player_->step();
     // Sleep until the next frame is due or an event arrives; a script waits for nothing.
     int timeout = 0;
     if (!player_) {
@@ -256,6 +253,7 @@ int App::run() {
       got = SDL_PollEvent(&e);
     }
     if (!running_) break;
+    if (player_ && player_->finished()) break;  // after the events of its last command were handled
 
     int64_t frameBefore = engine_->frameCount();
     if (player_) {

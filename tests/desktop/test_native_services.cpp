@@ -1,5 +1,4 @@
 // The host's own services: file stores, the data folder, network interfaces, the browser, the family.
-#include <algorithm>
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
@@ -7,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -228,8 +228,9 @@ TEST(NetInterfaces, RealListingWorksHere) {
 TEST(ExternalBrowser, OpensOnlyWebAddressesAsOneArgument) {
   TempDir dir;
   std::string opener = dir.path + "/opener.sh", out = dir.path + "/args";
-  std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\" >> '" << out << "'; done\necho >> '"
-                        << out << "'\n";
+  // One line per run, written at once, so two openers running side by side cannot interleave.
+  std::ofstream(opener)
+      << "#!/bin/sh\nline=\nfor a in \"$@\"; do line=\"$line$a|\"; done\nprintf '%s\\n' \"$line\" >> '" << out << "'\n";
   ::chmod(opener.c_str(), 0700);
   pf::MemoryLog log;
   native::ExternalBrowser browser(&log, opener);
