@@ -13,6 +13,8 @@ constexpr double kW = 960, kH = 540;
 // Where a close-up prop stands (its box) and the back edge of the surface it stands on.
 constexpr Rect kProp{270, 90, 420, 340};
 constexpr double kTopY = 392;
+// A close-up prop's body stands on this line (it ends above the bottom of its box).
+constexpr double kFoot = 402;
 
 const pf::Color kStone = pf::rgb(0x8a7a66);
 const pf::Color kBrick = pf::rgb(0x6e3426);
@@ -20,8 +22,8 @@ const pf::Color kCloth = pf::rgb(0x7a2a26);
 const pf::Color kLeaf = pf::rgb(0x4f6b34);
 
 // The prop's soft shadow on the surface it stands on.
-void propShadow(DrawList& dl, double y = kProp.bottom()) {
-  contactShadow(dl, kProp.x + kProp.w / 2, y - 4, kProp.w * 0.56, 22, 0.5);
+void propShadow(DrawList& dl, double y = kFoot) {
+  contactShadow(dl, kProp.x + kProp.w / 2, y + 4, kProp.w * 0.5, 18, 0.35);
 }
 
 // The common close-up of something standing on a wooden top against the wall.
@@ -49,13 +51,18 @@ void frontEdge(DrawList& dl, double y, pf::Color base, bool pulls) {
     for (double x : {200.0, 760.0}) brassPlate(dl, {x - 40, y + 14, 80, 12}, 6);
 }
 
+// The sill under an opening: the prop stands at its back, and it runs out to the right, where a
+// loose piece can lie.
+void sill(DrawList& dl, pf::Color wood) {
+  slab(dl, {kProp.x - 40, 428, 620, 18}, 30, wood, 7);
+  propShadow(dl);
+  contactShadow(dl, 770, 430, 56, 8, 0.4);
+}
+
 // A big opening in a face of wood or stone, the prop inside it.
 void opening(DrawList& dl, pf::Color rim) {
   recess(dl, {kProp.x - 24, kProp.y - 24, kProp.w + 48, kProp.h + 40}, rim);
-  // The sill runs out to the right, where a loose piece can lie.
-  slab(dl, {kProp.x - 40, 432, 620, 18}, 12, mix(rim, kWoodHi, 0.3f), 7);
-  propShadow(dl, 432);
-  contactShadow(dl, 770, 430, 56, 8, 0.4);
+  sill(dl, mix(rim, kWoodHi, 0.3f));
 }
 
 // A panelled wooden face round an opening (cabinet fronts seen near).
@@ -74,21 +81,21 @@ void floorSpot(DrawList& dl) {
 
 void f9(DrawList& dl) {  // the crate on its pallet: the tray and the mual side by side on the boards
   floorSpot(dl);
-  slab(dl, {90, 414, 780, 28}, 16, kWoodLo, 9);
-  for (double x : {110.0, 460.0, 810.0}) dl.fillRect(x, 442, 40, 18, kWoodDeep);
-  contactShadow(dl, 295, 414, 190, 18, 0.5);
-  contactShadow(dl, 670, 414, 190, 18, 0.5);
+  for (double x : {110.0, 460.0, 810.0}) dl.fillRect(x, 428, 40, 18, kWoodDeep);
+  slab(dl, {90, 400, 780, 28}, 22, kWood, 9);
+  contactShadow(dl, 295, 388, 170, 14, 0.4);
+  contactShadow(dl, 670, 388, 170, 14, 0.4);
   nearLight(dl);
 }
 void f14(DrawList& dl) {  // the low chest on its plinth
   floorSpot(dl);
-  slab(dl, {220, 426, 520, 30}, 14, kWoodLo, 14);
-  propShadow(dl, 432);
+  slab(dl, {220, 412, 520, 30}, 18, kWood, 14);
+  propShadow(dl);
   nearLight(dl);
 }
 void f36(DrawList& dl) {  // the planter, the big plant's leaves hanging over it
   floorSpot(dl);
-  propShadow(dl, 436);
+  propShadow(dl);
   for (int i = 0; i < 5; ++i) {
     double x = 150 + i * 170, y = 40 + 30 * (i % 2);
     dl.save();
@@ -108,7 +115,7 @@ void f36(DrawList& dl) {  // the planter, the big plant's leaves hanging over it
 }
 void f38(DrawList& dl) {  // the strongbox on the bare floor
   floorSpot(dl);
-  propShadow(dl, 436);
+  propShadow(dl);
   contactShadow(dl, 770, 432, 56, 10, 0.4);
   nearLight(dl);
 }
@@ -148,7 +155,7 @@ void f11(DrawList& dl) {  // the wall shelf: the board and its brackets below
   }
   dropShadow(dl, {60, 420, 840, 40}, 2, 0.45, 14);
   slab(dl, {60, 424, 840, 36}, 34, kWood, 11);
-  propShadow(dl, 428);
+  propShadow(dl);
   nearLight(dl);
 }
 void f17(DrawList& dl) {  // the side table, a lace doily under the mug
@@ -157,12 +164,12 @@ void f17(DrawList& dl) {  // the side table, a lace doily under the mug
   dl.beginPath();
   for (int i = 0; i < 24; ++i) {
     double a = i * 3.14159265358979 / 12;
-    double r = (i % 2) ? 250 : 262;
-    if (i == 0) dl.moveTo(480 + std::cos(a) * r, 436 + std::sin(a) * r * 0.16);
-    else dl.lineTo(480 + std::cos(a) * r, 436 + std::sin(a) * r * 0.16);
+    double r = (i % 2) ? 200 : 212;
+    if (i == 0) dl.moveTo(480 + std::cos(a) * r, 412 + std::sin(a) * r * 0.14);
+    else dl.lineTo(480 + std::cos(a) * r, 412 + std::sin(a) * r * 0.14);
   }
   dl.closePath();
-  dl.fill(withAlpha(kPaper, 0.75));
+  dl.fill(withAlpha(kPaper, 0.55));
   dl.stroke(withAlpha(kPaperShade, 0.9), kLineThin);
   propShadow(dl);
   frontEdge(dl, 505, kWood, false);
@@ -260,7 +267,7 @@ void f32(DrawList& dl) {  // the wall shelf by the window
     dl.fill(pf::Paint::linear(bx, 0, bx + 36, 0, {{0, kWood}, {1, kWoodLo}}));
     dl.stroke(kInk, kLine);
   }
-  propShadow(dl, 428);
+  propShadow(dl);
   contactShadow(dl, 770, 426, 56, 10, 0.4);
   nearLight(dl);
 }
@@ -376,6 +383,7 @@ void f22(DrawList& dl) {  // the wall safe's opening, brass-edged
   dl.beginPath();
   dl.rect(hole.x - 14, hole.y - 14, hole.w + 28, hole.h + 28);
   dl.stroke(kInk, kLineThin);
+  sill(dl, kWood);
   nearLight(dl);
 }
 void f24(DrawList& dl) { woodFace(dl, kWood, 24); nearLight(dl); }    // inside the coat cabinet
@@ -405,17 +413,18 @@ void f39(DrawList& dl) {  // the clock's open case, the pendulum's brass bob at 
   nearWood(dl, {-4, -4, kW + 8, kH + 8}, kWoodLo, 39);
   for (double x : {60.0, kW - 160})
     for (double y : {40.0, 300.0}) woodPanel(dl, {x, y, 100, 200}, 39 + int(x + y));
-  opening(dl, kWoodLo);
+  // The case's door stands open: its frame round the opening.
   dl.beginPath();
-  dl.rect(kProp.x - 40, kProp.y - 40, kProp.w + 80, kProp.h + 72);
+  dl.rect(kProp.x - 40, kProp.y - 40, kProp.w + 80, kProp.h + 60);
   dl.stroke(mix(kWoodLo, kWoodHi, 0.4f), 14);
+  opening(dl, kWoodLo);
   nearLight(dl);
 }
 
 // ---- Shelves and the hearth -----------------------------------------------------------------------
 void bookcaseShelf(DrawList& dl, int seed) {
   nearWood(dl, {-4, -4, kW + 8, kH + 8}, kWood, seed);
-  Rect in{50, 40, kW - 100, 410};
+  Rect in{50, 40, kW - 100, 375};
   dl.fillRect(in.x, in.y, in.w, in.h, pf::rgb(0x1e1209));
   // Books at both ends of the shelf, leaning on the sides; the middle is free.
   const pf::Color spines[] = {pf::rgb(0x7a2e26), pf::rgb(0x2f4a32), pf::rgb(0x2c3550), pf::rgb(0x9a6b2a),
@@ -437,7 +446,7 @@ void bookcaseShelf(DrawList& dl, int seed) {
     }
   slab(dl, {0, in.bottom(), kW, 40}, 30, kWoodHi, seed + 2);
   outlineRect(dl, in, kLine);
-  propShadow(dl, in.bottom() - 14);
+  propShadow(dl);
 }
 void f15(DrawList& dl) { bookcaseShelf(dl, 15); nearLight(dl); }  // the bookcase's upper shelf
 void f16(DrawList& dl) { bookcaseShelf(dl, 16); nearLight(dl); }  // the bookcase's lower shelf
@@ -456,13 +465,13 @@ void f19(DrawList& dl) {  // inside the hearth: brick, soot, embers
     dl.stroke(withAlpha(kShadow, 0.55), 2.5);
   }
   dl.fillRect(0, 0, kW, kH, pf::Paint::radial(480, 0, 600, {{0, withAlpha(kShadow, 0.85)}, {1, withAlpha(kShadow, 0.3)}}));
-  dl.fillRect(0, 420, kW, 120, pf::Paint::linear(0, 420, 0, kH, {{0, mix(kStone, kShadow, 0.5f)}, {1, kStone}}));
+  dl.fillRect(0, kTopY, kW, kH - kTopY, pf::Paint::linear(0, kTopY, 0, kH, {{0, mix(kStone, kShadow, 0.5f)}, {1, kStone}}));
   dl.beginPath();
-  dl.moveTo(0, 420);
-  dl.lineTo(kW, 420);
+  dl.moveTo(0, kTopY);
+  dl.lineTo(kW, kTopY);
   dl.stroke(kInk, kLine);
   lampGlow(dl, 480, 440, 300, 0.35, pf::rgb(0xff9a4a));
-  propShadow(dl, 428);
+  propShadow(dl);
   // The surround's dark wood at both sides.
   nearWood(dl, {-10, -10, 70, kH + 20}, kWood, 190);
   nearWood(dl, {kW - 60, -10, 70, kH + 20}, kWood, 191);

@@ -14,6 +14,8 @@ constexpr double kW = 960, kH = 540;
 constexpr double kRows[] = {kFloorY, 416, 436, 462, 496, kH};
 // Board joints repeat every kJoint across, so the floor runs on into the next view.
 constexpr double kJoint = 240;
+// Where a prop's body stands inside its 420 x 340 box.
+constexpr double kPropFoot = 312;
 
 double hash01(int seed, int i) {
   unsigned h = static_cast<unsigned>(seed) * 2246822519u ^ static_cast<unsigned>(i) * 3266489917u;
@@ -113,8 +115,9 @@ void roomLight(DrawList& dl) {
 Rect twinBox(int n) {
   const world::HotspotPlace* h = world::hotspotPlace(n);
   if (!h) return {};
+  // A prop's body ends a little above the bottom of its box (its own floor shadow lies below it).
   world::PropPlace p = world::farIn(h->box);
-  return {p.x, p.y, world::kPropW * p.scale, world::kPropH * p.scale};
+  return {p.x, p.y, world::kPropW * p.scale, kPropFoot * p.scale};
 }
 
 double footOf(int n) { return twinBox(n).bottom(); }

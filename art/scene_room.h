@@ -20,7 +20,8 @@ void roomShell(DrawList& dl);
 // the dark of the ceiling and of the near floor.
 void roomLight(DrawList& dl);
 
-// Where the far twin of hotspot mv<n> is drawn, and the height its foot stands at.
+// Where the far twin of hotspot mv<n> is drawn, down to the foot it stands on (the prop's body
+// ends above the bottom of its box), and the height of that foot.
 Rect twinBox(int n);
 double footOf(int n);
 

@@ -132,7 +132,7 @@ void viewF2(DrawList& dl) {
   slab(dl, {bc.x, shelf1, bc.w, 12}, 0.1, kWoodHi, 42);
   slab(dl, {bc.x, shelf2, bc.w, 10}, 0.1, kWoodHi, 43);
   slab(dl, {bc.x - 8, bc.y - 2, bc.w + 16, 12}, 6, kWoodHi, 44);
-  slab(dl, {bc.x, low.bottom(), bc.w, bc.bottom() - low.bottom()}, 0.1, kWoodLo, 45);
+  slab(dl, {bc.x, low.bottom(), bc.w, bc.bottom() - low.bottom()}, 0.1, kWoodHi, 45);
   // mv9: the side table with the mug.
   hungPicture(dl, {432, 92, 106, 82}, 9);
   double t = footOf(9);
@@ -156,7 +156,7 @@ void viewF2(DrawList& dl) {
 void viewF3(DrawList& dl) {
   Rect panel = twinBox(13), hearth = twinBox(11);
   // The ladder's corner: its shadow on the floor.
-  contactShadow(dl, 250, 442, 70, 8, 0.4);
+  contactShadow(dl, 250, 404, 60, 7, 0.4);
   // The chimney breast, stone up to the ceiling.
   Rect breast{365, kCornice, 230, kFloorY - kCornice};
   dl.fillRect(breast.x, breast.y, breast.w, breast.h,
@@ -360,7 +360,10 @@ void viewF6(DrawList& dl) {
   Rect sb{d1.x - 16, d1.y - 2, d2.right() - d1.x + 32, 440 - d1.y + 2};
   contactShadow(dl, sb.x + sb.w / 2, 446, sb.w * 0.55, 9, 0.5);
   body(dl, sb, kWood, 103, false);
-  for (const Rect& d : {d1, d2}) recess(dl, {d.x - 3, d.y - 3, d.w + 6, d.h + 6}, kWood);
+  for (const Rect& d : {d1, d2}) {
+    recess(dl, {d.x - 3, d.y - 3, d.w + 6, d.h + 6}, kWood);
+    slab(dl, {d.x - 6, d.bottom(), d.w + 12, 10}, 0.1, kWoodHi, int(d.x));  // the drawer's runner
+  }
   slab(dl, {sb.x - 10, sb.y - 12, sb.w + 20, 12}, 7, kWoodHi, 104);
   legs(dl, sb.x + 4, sb.right() - 4, sb.bottom(), 452, 14, kWoodLo);
   // mv24: the wall shelf.
@@ -423,8 +426,8 @@ void viewF8(DrawList& dl) {
   Rect pl = twinBox(28);
   double px = pl.x + pl.w / 2, py = pl.y + 16;
   for (int i = 0; i < 7; ++i) {
-    double a = -kPi / 2 + (i - 3) * 0.32;
-    double len = 150 + 40 * hash01(28, i);
+    double a = -kPi / 2 + (i - 3) * 0.26;
+    double len = 130 + 40 * hash01(28, i);
     double ex = px + std::cos(a) * len, ey = py + std::sin(a) * len;
     dl.beginPath();
     dl.moveTo(px, py);
