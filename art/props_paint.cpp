@@ -96,11 +96,18 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
   const int pieces = 9;
   double crack = clamp01(t / 0.4), fall = clamp01((t - 0.4) / 0.6);
   double radius = std::hypot(n.w, n.h);
-  for (int i = 0; i < pieces; ++i) {
+  if (fall <= 0) {
+    // Still whole: one face, so no seams show between the pieces-to-be.
+    dl.beginPath();
+    dl.roundRect(n.x, n.y, n.w, n.h, 8);
+    faceFill(dl, n, f);
+    dl.stroke(kInk, kLine);
+  }
+  for (int i = 0; i < pieces && fall > 0; ++i) {
     double a0 = 2 * kPropPi * i / pieces + 0.3 * hash01(f.seed, i);
     double a1 = 2 * kPropPi * (i + 1) / pieces + 0.3 * hash01(f.seed, i + 1);
     double mid = (a0 + a1) / 2;
-    double dx = std::cos(mid) * 40 * fall, dy = fall * fall * 260 + std::sin(mid) * 30 * fall;
+    double dx = std::cos(mid) * 90 * fall, dy = fall * fall * 300 + std::sin(mid) * 50 * fall;
     double spin = (hash01(f.seed, i + 20) - 0.5) * 1.6 * fall;
     if (fall >= 1) continue;
     dl.save();
@@ -112,7 +119,7 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
     dl.clip();
     dl.translate(c.x + dx, c.y + dy);
     dl.rotate(spin);
-    dl.alpha(1 - fall);
+    dl.alpha(1 - fall * fall * fall);
     dl.beginPath();
     dl.moveTo(0, 0);
     dl.lineTo(std::cos(a0) * radius, std::sin(a0) * radius);
