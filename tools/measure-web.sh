@@ -14,9 +14,10 @@ for f in roomescape.wasm roomescape.js index.html page.js; do
   printf '  %-22s %8d bytes  (%d raw)\n' "$f" "$n" "$(wc -c < "build-web/$f")"
 done
 printf '  %-22s %8d bytes = %d.%d KB (budget 300 KB)\n' "payload" "$total" $((total / 1024)) $(((total % 1024) * 10 / 1024))
-echo "not in the payload:"
-for f in fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf manifest.webmanifest icon-192.png icon-512.png; do
-  printf '  %-22s %8d bytes\n' "$f" "$(gz "build-web/$f")"
+echo "not in the payload (the page loads the core fonts first, the full faces only for other characters):"
+for f in fonts/DejaVuSans-core.ttf fonts/DejaVuSans-Bold-core.ttf fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf \
+         manifest.webmanifest icon-192.png icon-512.png; do
+  printf '  %-30s %8d bytes\n' "$f" "$(gz "build-web/$f")"
 done
 (cd tests/web && node measure.mjs "${1:-7}")
 if [ "$total" -gt $((300 * 1024)) ]; then echo "payload over the 300 KB budget"; exit 1; fi
