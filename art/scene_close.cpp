@@ -41,7 +41,8 @@ void hungFrameEdge(DrawList& dl) {
 
 // The front edge of a top seen near, at the canvas bottom; drawer pulls when it has drawers.
 void frontEdge(DrawList& dl, double y, pf::Color base, bool pulls) {
-  dl.fillRect(0, y, kW, kH - y, pf::Paint::linear(0, y, 0, kH, {{0, mix(base, kWoodDeep, 0.2f)}, {1, mix(base, kWoodDeep, 0.6f)}}));
+  dl.fillRect(0, y, kW, kH - y,
+              pf::Paint::linear(0, y, 0, kH, {{0, mix(base, kWoodDeep, 0.2f)}, {1, mix(base, kWoodDeep, 0.6f)}}));
   dl.beginPath();
   dl.moveTo(0, y);
   dl.lineTo(kW, y);
@@ -134,7 +135,8 @@ void f10(DrawList& dl) {  // the writing desk, the lamp standing at its back rig
   outlineRect(dl, {x - 9, 150, 18, 234}, kLineThin);
   dl.beginPath();
   dl.polygon({{x - 70, 0}, {x + 70, 0}, {x + 120, 160}, {x - 120, 160}});
-  dl.fill(pf::Paint::linear(0, 0, 0, 160, {{0, mix(pf::rgb(0x8a4a22), kLamp, 0.4f)}, {1, mix(pf::rgb(0x8a4a22), kLamp, 0.75f)}}));
+  dl.fill(pf::Paint::linear(0, 0, 0, 160,
+                            {{0, mix(pf::rgb(0x8a4a22), kLamp, 0.4f)}, {1, mix(pf::rgb(0x8a4a22), kLamp, 0.75f)}}));
   dl.stroke(kInk, kLine);
   dl.fillEllipse(x, 160, 120, 14, withAlpha(kDaylight, 0.8));
   nearLight(dl, 600, 220);
@@ -165,8 +167,10 @@ void f17(DrawList& dl) {  // the side table, a lace doily under the mug
   for (int i = 0; i < 24; ++i) {
     double a = i * 3.14159265358979 / 12;
     double r = (i % 2) ? 200 : 212;
-    if (i == 0) dl.moveTo(480 + std::cos(a) * r, 412 + std::sin(a) * r * 0.14);
-    else dl.lineTo(480 + std::cos(a) * r, 412 + std::sin(a) * r * 0.14);
+    if (i == 0)
+      dl.moveTo(480 + std::cos(a) * r, 412 + std::sin(a) * r * 0.14);
+    else
+      dl.lineTo(480 + std::cos(a) * r, 412 + std::sin(a) * r * 0.14);
   }
   dl.closePath();
   dl.fill(withAlpha(kPaper, 0.55));
@@ -200,7 +204,8 @@ void f18(DrawList& dl) {  // the footstool's buttoned cloth
 void f20(DrawList& dl) {  // the stool by the fireplace: the chimney's stone at the left
   onTop(dl, kWood, 20);
   Rect stone{-10, -10, 190, kTopY + 10};
-  dl.fillRect(stone.x, stone.y, stone.w, stone.h, pf::Paint::linear(0, 0, stone.right(), 0, {{0, mix(kStone, kShadow, 0.4f)}, {1, kStone}}));
+  dl.fillRect(stone.x, stone.y, stone.w, stone.h,
+              pf::Paint::linear(0, 0, stone.right(), 0, {{0, mix(kStone, kShadow, 0.4f)}, {1, kStone}}));
   for (double y = 50; y < kTopY; y += 60) {
     dl.beginPath();
     dl.moveTo(0, y);
@@ -274,7 +279,8 @@ void f32(DrawList& dl) {  // the wall shelf by the window
 void f33(DrawList& dl) {  // the window seat's cushion, the night window behind
   nearWall(dl, 260, kTopY);
   Rect win{200, -20, 560, 250};
-  dl.fillRect(win.x, win.y, win.w, win.h, pf::Paint::linear(0, 0, 0, win.bottom(), {{0, pf::rgb(0x1c1a2a)}, {1, pf::rgb(0x3a2a30)}}));
+  dl.fillRect(win.x, win.y, win.w, win.h,
+              pf::Paint::linear(0, 0, 0, win.bottom(), {{0, pf::rgb(0x1c1a2a)}, {1, pf::rgb(0x3a2a30)}}));
   dl.beginPath();
   dl.circle(640, 60, 30);
   dl.fill(withAlpha(kPaper, 0.9));
@@ -294,7 +300,8 @@ void f33(DrawList& dl) {  // the window seat's cushion, the night window behind
     dl.curveTo(cx + 120, 120, cx + 70, 240, cx + 90, kTopY);
     dl.lineTo(cx, kTopY);
     dl.closePath();
-    dl.fill(pf::Paint::linear(cx, 0, cx + 100, 0, {{0, mix(kCloth, kShadow, 0.3f)}, {0.5, kCloth}, {1, mix(kCloth, kShadow, 0.4f)}}));
+    dl.fill(pf::Paint::linear(cx, 0, cx + 100, 0,
+                              {{0, mix(kCloth, kShadow, 0.3f)}, {0.5, kCloth}, {1, mix(kCloth, kShadow, 0.4f)}}));
     dl.stroke(kInk, kLineThin);
   }
   dl.fillRect(0, kTopY, kW, kH - kTopY,
@@ -353,9 +360,14 @@ void f12(DrawList& dl) {  // the gem panel inside the painting's gilt frame
   giltFrame(dl, in, 44);
   nearLight(dl);
 }
-void f13(DrawList& dl) { woodFace(dl, kWood, 13); nearLight(dl); }  // inside the tall cabinet
+void f13(DrawList& dl) {
+  woodFace(dl, kWood, 13);
+  nearLight(dl);
+}  // inside the tall cabinet
 void f21(DrawList& dl) {  // the devil panel set into the chimney's stone
-  dl.fillRect(0, 0, kW, kH, pf::Paint::linear(0, 0, kW, 0, {{0, mix(kStone, kShadow, 0.3f)}, {0.4, kStone}, {1, mix(kStone, kShadow, 0.45f)}}));
+  dl.fillRect(0, 0, kW, kH,
+              pf::Paint::linear(0, 0, kW, 0,
+                                {{0, mix(kStone, kShadow, 0.3f)}, {0.4, kStone}, {1, mix(kStone, kShadow, 0.45f)}}));
   for (double y = 0; y < kH; y += 60) {
     dl.beginPath();
     dl.moveTo(0, y);
@@ -386,7 +398,10 @@ void f22(DrawList& dl) {  // the wall safe's opening, brass-edged
   sill(dl, kWood);
   nearLight(dl);
 }
-void f24(DrawList& dl) { woodFace(dl, kWood, 24); nearLight(dl); }    // inside the coat cabinet
+void f24(DrawList& dl) {
+  woodFace(dl, kWood, 24);
+  nearLight(dl);
+}  // inside the coat cabinet
 void f29(DrawList& dl) {  // the top of the tall cabinet, up under the ceiling
   dl.fillRect(0, 0, kW, 60, pf::Paint::linear(0, 0, 0, 60, {{0, kWoodDeep}, {1, kWoodLo}}));
   dl.fillRect(0, 60, kW, 34, pf::Paint::linear(0, 60, 0, 94, {{0, kWoodHi}, {1, kWood}}));
@@ -407,8 +422,14 @@ void sideboardDrawer(DrawList& dl, int seed) {
   slab(dl, {-4, 30, kW + 8, 30}, 28, kWoodHi, seed + 1);
   opening(dl, kWood);
 }
-void f30(DrawList& dl) { sideboardDrawer(dl, 30); nearLight(dl); }  // the sideboard's left drawer
-void f31(DrawList& dl) { sideboardDrawer(dl, 31); nearLight(dl); }  // the sideboard's right drawer
+void f30(DrawList& dl) {
+  sideboardDrawer(dl, 30);
+  nearLight(dl);
+}  // the sideboard's left drawer
+void f31(DrawList& dl) {
+  sideboardDrawer(dl, 31);
+  nearLight(dl);
+}  // the sideboard's right drawer
 void f39(DrawList& dl) {  // the clock's open case, the pendulum's brass bob at the bottom
   nearWood(dl, {-4, -4, kW + 8, kH + 8}, kWoodLo, 39);
   for (double x : {60.0, kW - 160})
@@ -427,8 +448,8 @@ void bookcaseShelf(DrawList& dl, int seed) {
   Rect in{50, 40, kW - 100, 375};
   dl.fillRect(in.x, in.y, in.w, in.h, pf::rgb(0x1e1209));
   // Books at both ends of the shelf, leaning on the sides; the middle is free.
-  const pf::Color spines[] = {pf::rgb(0x7a2e26), pf::rgb(0x2f4a32), pf::rgb(0x2c3550), pf::rgb(0x9a6b2a),
-                              pf::rgb(0x5a3a5a), pf::rgb(0x8a7a5a)};
+  const pf::Color spines[] = {pf::rgb(0x7a2e26), pf::rgb(0x2f4a32), pf::rgb(0x2c3550),
+                              pf::rgb(0x9a6b2a), pf::rgb(0x5a3a5a), pf::rgb(0x8a7a5a)};
   for (int side = 0; side < 2; ++side)
     for (int i = 0; i < 5; ++i) {
       double bw = 34 + 6 * ((i * 7 + seed) % 3);
@@ -448,8 +469,14 @@ void bookcaseShelf(DrawList& dl, int seed) {
   outlineRect(dl, in, kLine);
   propShadow(dl);
 }
-void f15(DrawList& dl) { bookcaseShelf(dl, 15); nearLight(dl); }  // the bookcase's upper shelf
-void f16(DrawList& dl) { bookcaseShelf(dl, 16); nearLight(dl); }  // the bookcase's lower shelf
+void f15(DrawList& dl) {
+  bookcaseShelf(dl, 15);
+  nearLight(dl);
+}  // the bookcase's upper shelf
+void f16(DrawList& dl) {
+  bookcaseShelf(dl, 16);
+  nearLight(dl);
+}  // the bookcase's lower shelf
 
 void f19(DrawList& dl) {  // inside the hearth: brick, soot, embers
   dl.fillRect(0, 0, kW, kH, kBrick);
@@ -464,8 +491,10 @@ void f19(DrawList& dl) {  // inside the hearth: brick, soot, embers
     }
     dl.stroke(withAlpha(kShadow, 0.55), 2.5);
   }
-  dl.fillRect(0, 0, kW, kH, pf::Paint::radial(480, 0, 600, {{0, withAlpha(kShadow, 0.85)}, {1, withAlpha(kShadow, 0.3)}}));
-  dl.fillRect(0, kTopY, kW, kH - kTopY, pf::Paint::linear(0, kTopY, 0, kH, {{0, mix(kStone, kShadow, 0.5f)}, {1, kStone}}));
+  dl.fillRect(0, 0, kW, kH,
+              pf::Paint::radial(480, 0, 600, {{0, withAlpha(kShadow, 0.85)}, {1, withAlpha(kShadow, 0.3)}}));
+  dl.fillRect(0, kTopY, kW, kH - kTopY,
+              pf::Paint::linear(0, kTopY, 0, kH, {{0, mix(kStone, kShadow, 0.5f)}, {1, kStone}}));
   dl.beginPath();
   dl.moveTo(0, kTopY);
   dl.lineTo(kW, kTopY);
@@ -487,7 +516,8 @@ void f26(DrawList& dl) {  // the wall round the exit door, the floor at its foot
   woodPlank(dl, casing, kWoodLo, 260, true);
   outlineRect(dl, casing, kLine);
   dl.beginPath();
-  dl.polygon({{casing.x - 20, casing.y + 4}, {casing.x + casing.w / 2, casing.y - 30}, {casing.right() + 20, casing.y + 4}});
+  dl.polygon(
+      {{casing.x - 20, casing.y + 4}, {casing.x + casing.w / 2, casing.y - 30}, {casing.right() + 20, casing.y + 4}});
   dl.fill(litTopDown({casing.x, casing.y - 30, casing.w, 34}, kWood));
   dl.stroke(kInk, kLineThin);
   slab(dl, {280, 460, 400, 16}, 8, kStone, 261);
@@ -498,11 +528,10 @@ void f26(DrawList& dl) {  // the wall round the exit door, the floor at its foot
 }  // namespace
 
 const CloseUp kCloseUps[31] = {
-    {"f9", f9},   {"f10", f10}, {"f11", f11}, {"f12", f12}, {"f13", f13}, {"f14", f14}, {"f15", f15},
-    {"f16", f16}, {"f17", f17}, {"f18", f18}, {"f19", f19}, {"f20", f20}, {"f21", f21}, {"f22", f22},
-    {"f23", f23}, {"f24", f24}, {"f25", f25}, {"f26", f26}, {"f27", f27}, {"f28", f28}, {"f29", f29},
-    {"f30", f30}, {"f31", f31}, {"f32", f32}, {"f33", f33}, {"f34", f34}, {"f35", f35}, {"f36", f36},
-    {"f37", f37}, {"f38", f38}, {"f39", f39},
+    {"f9", f9},   {"f10", f10}, {"f11", f11}, {"f12", f12}, {"f13", f13}, {"f14", f14}, {"f15", f15}, {"f16", f16},
+    {"f17", f17}, {"f18", f18}, {"f19", f19}, {"f20", f20}, {"f21", f21}, {"f22", f22}, {"f23", f23}, {"f24", f24},
+    {"f25", f25}, {"f26", f26}, {"f27", f27}, {"f28", f28}, {"f29", f29}, {"f30", f30}, {"f31", f31}, {"f32", f32},
+    {"f33", f33}, {"f34", f34}, {"f35", f35}, {"f36", f36}, {"f37", f37}, {"f38", f38}, {"f39", f39},
 };
 
 }  // namespace art::room

@@ -20,9 +20,15 @@ void faceFigure(DrawList& dl, int face, double cx, double cy, double size, pf::C
   double r = size / 2;
   dl.beginPath();
   switch (face) {
-    case 1: dl.circle(cx, cy, r); break;
-    case 2: dl.polygon({{cx, cy - r}, {cx + r * 1.05, cy + r * 0.8}, {cx - r * 1.05, cy + r * 0.8}}); break;
-    case 3: dl.rect(cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7); break;
+    case 1:
+      dl.circle(cx, cy, r);
+      break;
+    case 2:
+      dl.polygon({{cx, cy - r}, {cx + r * 1.05, cy + r * 0.8}, {cx - r * 1.05, cy + r * 0.8}});
+      break;
+    case 3:
+      dl.rect(cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7);
+      break;
     case 4: {
       std::vector<pf::Point> pts;
       for (int i = 0; i < 10; ++i) {
@@ -32,7 +38,8 @@ void faceFigure(DrawList& dl, int face, double cx, double cy, double size, pf::C
       dl.polygon(pts);
       break;
     }
-    default: return;
+    default:
+      return;
   }
   dl.fill(fill);
   dl.stroke(kInk, kLine);

@@ -26,8 +26,9 @@ double hash01(int seed, int i) {
 
 // A plain horizontal rail or moulding: a lit gradient band with an ink line at top and bottom.
 void rail(DrawList& dl, double y, double h, pf::Color base) {
-  dl.fillRect(0, y, kW, h,
-              pf::Paint::linear(0, y, 0, y + h, {{0, mix(base, kWoodHi, 0.5f)}, {0.5, base}, {1, mix(base, kWoodDeep, 0.5f)}}));
+  dl.fillRect(
+      0, y, kW, h,
+      pf::Paint::linear(0, y, 0, y + h, {{0, mix(base, kWoodHi, 0.5f)}, {0.5, base}, {1, mix(base, kWoodDeep, 0.5f)}}));
   dl.beginPath();
   dl.moveTo(0, y);
   dl.lineTo(kW, y);
@@ -105,11 +106,14 @@ void roomShell(DrawList& dl) {
 void roomLight(DrawList& dl) {
   lampGlow(dl, kW / 2, 200, 450, 0.24);
   // Both side edges fall off alike, so neighbouring views meet at the same darkness.
-  dl.fillRect(0, 0, 170, kH, pf::Paint::linear(0, 0, 170, 0, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
+  dl.fillRect(0, 0, 170, kH,
+              pf::Paint::linear(0, 0, 170, 0, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
   dl.fillRect(kW - 170, 0, 170, kH,
               pf::Paint::linear(kW, 0, kW - 170, 0, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
-  dl.fillRect(0, 0, kW, 110, pf::Paint::linear(0, 0, 0, 110, {{0, withAlpha(kShadow, 0.45)}, {1, withAlpha(kShadow, 0)}}));
-  dl.fillRect(0, 440, kW, 100, pf::Paint::linear(0, 440, 0, kH, {{0, withAlpha(kShadow, 0)}, {1, withAlpha(kShadow, 0.45)}}));
+  dl.fillRect(0, 0, kW, 110,
+              pf::Paint::linear(0, 0, 0, 110, {{0, withAlpha(kShadow, 0.45)}, {1, withAlpha(kShadow, 0)}}));
+  dl.fillRect(0, 440, kW, 100,
+              pf::Paint::linear(0, 440, 0, kH, {{0, withAlpha(kShadow, 0)}, {1, withAlpha(kShadow, 0.45)}}));
 }
 
 Rect twinBox(int n) {
@@ -120,15 +124,18 @@ Rect twinBox(int n) {
   return {p.x, p.y, world::kPropW * p.scale, kPropFoot * p.scale};
 }
 
-double footOf(int n) { return twinBox(n).bottom(); }
+double footOf(int n) {
+  return twinBox(n).bottom();
+}
 
 // ---- Furniture ------------------------------------------------------------------------------
 
 void contactShadow(DrawList& dl, double cx, double y, double rx, double ry, double alpha) {
   dl.beginPath();
   dl.ellipse(cx + kShadowDx, y, rx, ry);
-  dl.fill(pf::Paint::radial(cx + kShadowDx, y, rx, {{0, withAlpha(kShadow, alpha)}, {0.7, withAlpha(kShadow, alpha * 0.6)},
-                                                    {1, withAlpha(kShadow, 0)}}));
+  dl.fill(pf::Paint::radial(
+      cx + kShadowDx, y, rx,
+      {{0, withAlpha(kShadow, alpha)}, {0.7, withAlpha(kShadow, alpha * 0.6)}, {1, withAlpha(kShadow, 0)}}));
 }
 
 void slab(DrawList& dl, Rect front, double depth, pf::Color base, int seed) {
@@ -204,8 +211,9 @@ void giltFrame(DrawList& dl, Rect in, double w) {
   dl.beginPath();
   dl.rect(out.x, out.y, out.w, out.h);
   dl.rect(in.x, in.y, in.w, in.h);
-  dl.fill(pf::Paint::linear(out.x, out.y, out.x + out.w * 0.3, out.bottom(), {{0, kGoldHi}, {0.45, kGold}, {1, kGoldLo}}),
-          true);
+  dl.fill(
+      pf::Paint::linear(out.x, out.y, out.x + out.w * 0.3, out.bottom(), {{0, kGoldHi}, {0.45, kGold}, {1, kGoldLo}}),
+      true);
   dl.stroke(kInk, kLine);
   // Mitred corners and an inner bead.
   dl.beginPath();
@@ -224,8 +232,9 @@ void giltFrame(DrawList& dl, Rect in, double w) {
 }
 
 void recess(DrawList& dl, Rect r, pf::Color rim) {
-  dl.fillRect(r.x, r.y, r.w, r.h,
-              pf::Paint::linear(r.x, r.y, r.x, r.bottom(), {{0, mix(kShadow, rim, 0.15f)}, {1, mix(kShadow, rim, 0.45f)}}));
+  dl.fillRect(
+      r.x, r.y, r.w, r.h,
+      pf::Paint::linear(r.x, r.y, r.x, r.bottom(), {{0, mix(kShadow, rim, 0.15f)}, {1, mix(kShadow, rim, 0.45f)}}));
   // The rim casts its shadow into the recess from the top and the left.
   double s = std::min(r.w, r.h) * 0.12;
   dl.beginPath();
@@ -246,7 +255,8 @@ void sconce(DrawList& dl, double x, double y) {
   dl.stroke(kGoldLo, kLine);
   dl.beginPath();
   dl.polygon({{x + 8, y - 40}, {x + 28, y - 40}, {x + 34, y - 14}, {x + 2, y - 14}});
-  dl.fill(pf::Paint::linear(0, y - 40, 0, y - 14, {{0, mix(pf::rgb(0x8a4a22), kLamp, 0.4f)}, {1, mix(pf::rgb(0x8a4a22), kLamp, 0.8f)}}));
+  dl.fill(pf::Paint::linear(0, y - 40, 0, y - 14,
+                            {{0, mix(pf::rgb(0x8a4a22), kLamp, 0.4f)}, {1, mix(pf::rgb(0x8a4a22), kLamp, 0.8f)}}));
   dl.stroke(kInk, kLineThin);
 }
 
@@ -259,7 +269,8 @@ void nearWall(DrawList& dl, double railY, double bottom) {
   wallpaper(dl, {0, 0, kW / 2, railY / 2});
   dl.restore();
   dl.fillRect(0, railY, kW, bottom - railY, kWoodLo);
-  for (int i = 0; i < 3; ++i) woodPanel(dl, {i * 320.0 + 18, railY + 30, 284, std::max(10.0, bottom - railY - 40)}, 60 + i);
+  for (int i = 0; i < 3; ++i)
+    woodPanel(dl, {i * 320.0 + 18, railY + 30, 284, std::max(10.0, bottom - railY - 40)}, 60 + i);
   dl.fillRect(0, railY - 10, kW, 24,
               pf::Paint::linear(0, railY - 10, 0, railY + 14, {{0, kWoodHi}, {0.5, kWood}, {1, kWoodDeep}}));
   dl.beginPath();
@@ -272,8 +283,9 @@ void nearWall(DrawList& dl, double railY, double bottom) {
 
 void nearTop(DrawList& dl, double y, pf::Color base, int seed) {
   // The top recedes: lit and wide at the back edge, the front band at the canvas bottom.
-  dl.fillRect(0, y, kW, kH - y,
-              pf::Paint::linear(0, y, 0, kH, {{0, mix(base, kWoodHi, 0.55f)}, {0.6, mix(base, kWoodHi, 0.2f)}, {1, base}}));
+  dl.fillRect(
+      0, y, kW, kH - y,
+      pf::Paint::linear(0, y, 0, kH, {{0, mix(base, kWoodHi, 0.55f)}, {0.6, mix(base, kWoodHi, 0.2f)}, {1, base}}));
   dl.save();
   dl.beginPath();
   dl.rect(0, y, kW, kH - y);
@@ -288,7 +300,8 @@ void nearTop(DrawList& dl, double y, pf::Color base, int seed) {
   }
   dl.restore();
   // The back edge meeting the wall: a dark line and the wall's shadow on the top.
-  dl.fillRect(0, y, kW, 10, pf::Paint::linear(0, y, 0, y + 10, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
+  dl.fillRect(0, y, kW, 10,
+              pf::Paint::linear(0, y, 0, y + 10, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
   dl.beginPath();
   dl.moveTo(0, y);
   dl.lineTo(kW, y);

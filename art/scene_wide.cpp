@@ -1,9 +1,10 @@
 // The nine wide views of the study, one wall each, painted round the hotspot boxes of the scene
 // layout: each holder (desk, shelf, cabinet, fireplace ...) carries the far twin drawn in its box.
+#include "art/scene_wide.h"
+
 #include <cmath>
 
 #include "art/scene_room.h"
-#include "art/scene_wide.h"
 
 namespace art::room {
 namespace {
@@ -160,7 +161,8 @@ void viewF3(DrawList& dl) {
   // The chimney breast, stone up to the ceiling.
   Rect breast{365, kCornice, 230, kFloorY - kCornice};
   dl.fillRect(breast.x, breast.y, breast.w, breast.h,
-              pf::Paint::linear(breast.x, 0, breast.right(), 0, {{0, mix(kStone, kShadow, 0.3f)}, {0.4, kStone}, {1, mix(kStone, kShadow, 0.45f)}}));
+              pf::Paint::linear(breast.x, 0, breast.right(), 0,
+                                {{0, mix(kStone, kShadow, 0.3f)}, {0.4, kStone}, {1, mix(kStone, kShadow, 0.45f)}}));
   for (double y = breast.y + 26; y < kFloorY; y += 26) {
     dl.beginPath();
     dl.moveTo(breast.x, y);
@@ -204,7 +206,8 @@ void viewF3(DrawList& dl) {
   }
   // Soot darkens the back; a low ember glow warms the floor of the firebox.
   dl.fillRect(fire.x, fire.y, fire.w, fire.h,
-              pf::Paint::radial(fire.x + fire.w / 2, fire.y, fire.w * 0.8, {{0, withAlpha(kShadow, 0.85)}, {1, withAlpha(kShadow, 0.35)}}));
+              pf::Paint::radial(fire.x + fire.w / 2, fire.y, fire.w * 0.8,
+                                {{0, withAlpha(kShadow, 0.85)}, {1, withAlpha(kShadow, 0.35)}}));
   lampGlow(dl, fire.x + fire.w / 2, fire.bottom(), 120, 0.35, pf::rgb(0xff9a4a));
   dl.restore();
   outlineRect(dl, fire, kLine);
@@ -324,7 +327,8 @@ void viewF6(DrawList& dl) {
   dl.beginPath();
   dl.circle(win.x + 104, win.y + 46, 14);
   dl.fill(withAlpha(kPaper, 0.9));
-  for (int i = 0; i < 6; ++i) dl.fillEllipse(win.x + 14 + 23 * i, win.y + 24 + 50 * hash01(6, i), 1.5, 1.5, withAlpha(kCream, 0.8));
+  for (int i = 0; i < 6; ++i)
+    dl.fillEllipse(win.x + 14 + 23 * i, win.y + 24 + 50 * hash01(6, i), 1.5, 1.5, withAlpha(kCream, 0.8));
   dl.beginPath();
   dl.moveTo(win.x + win.w / 2, win.y);
   dl.lineTo(win.x + win.w / 2, win.bottom());
@@ -342,7 +346,8 @@ void viewF6(DrawList& dl) {
     dl.curveTo(cx + 26, win.y + 80, cx + 8, win.y + 160, cx + 18, win.bottom() + 20);
     dl.lineTo(cx, win.bottom() + 20);
     dl.closePath();
-    dl.fill(pf::Paint::linear(cx, 0, cx + 24, 0, {{0, mix(kCloth, kShadow, 0.3f)}, {0.5, kCloth}, {1, mix(kCloth, kShadow, 0.4f)}}));
+    dl.fill(pf::Paint::linear(cx, 0, cx + 24, 0,
+                              {{0, mix(kCloth, kShadow, 0.3f)}, {0.5, kCloth}, {1, mix(kCloth, kShadow, 0.4f)}}));
     dl.stroke(kInk, kLineThin);
   }
   dl.fillRect(win.x - 34, win.y - 24, win.w + 68, 6, kGoldLo);
@@ -402,7 +407,8 @@ void viewF7(DrawList& dl) {
   contactShadow(dl, cx, 458, 90, 9, 0.5);
   Rect col{cx - 40, t + 12, 80, 438 - t - 12};
   dl.fillRect(col.x, col.y, col.w, col.h,
-              pf::Paint::linear(col.x, 0, col.right(), 0, {{0, mix(kStone, kCream, 0.3f)}, {0.45, kStone}, {1, mix(kStone, kShadow, 0.5f)}}));
+              pf::Paint::linear(col.x, 0, col.right(), 0,
+                                {{0, mix(kStone, kCream, 0.3f)}, {0.45, kStone}, {1, mix(kStone, kShadow, 0.5f)}}));
   for (int i = 1; i < 5; ++i) {
     dl.beginPath();
     dl.moveTo(col.x + col.w * i / 5, col.y);
@@ -413,7 +419,7 @@ void viewF7(DrawList& dl) {
   slab(dl, {cx - 62, 438, 124, 16}, 5, kStone, 113);
   slab(dl, {ch.x - 8, t, ch.w + 16, 12}, 6, kStone, 114);
   // The small table under the mummy statuette.
-  double mt = kFloorY;
+  double mt = kFloorY - 16;  // the statuette stands a little above its box's foot
   contactShadow(dl, 805, 470, 60, 7);
   legs(dl, 752, 858, mt + 12, 470, 11, kWood);
   slab(dl, {740, mt, 130, 12}, 7, kWood, 115);

@@ -13,19 +13,22 @@
 
 namespace {
 
-using arttest::Picture;
 using arttest::paintBox;
+using arttest::Picture;
 using arttest::reach;
 using pf::Rect;
 
-pf::DrawList scene(std::string_view label) { return paintBox("scene." + std::string(label), {0, 0, 960, 540}); }
+pf::DrawList scene(std::string_view label) {
+  return paintBox("scene." + std::string(label), {0, 0, 960, 540});
+}
 
 // Mean brightness difference of two pictures inside a box.
 double differenceIn(const Picture& a, const Picture& b, Rect r) {
   double sum = 0;
   int n = 0;
   for (int y = std::max(0, int(r.y)); y < std::min(540, int(r.bottom())); ++y)
-    for (int x = std::max(0, int(r.x)); x < std::min(960, int(r.right())); ++x, ++n) sum += std::abs(a.at(x, y) - b.at(x, y));
+    for (int x = std::max(0, int(r.x)); x < std::min(960, int(r.right())); ++x, ++n)
+      sum += std::abs(a.at(x, y) - b.at(x, y));
   return n ? sum / n : 0;
 }
 
