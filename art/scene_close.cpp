@@ -94,8 +94,9 @@ void f14(DrawList& dl) {  // the low chest on its plinth
   propShadow(dl);
   nearLight(dl);
 }
-void f36(DrawList& dl) {  // the planter, the big plant's leaves hanging over it
+void f36(DrawList& dl) {  // the planter on its stone plinth, the big plant's leaves hanging over it
   floorSpot(dl);
+  slab(dl, {200, 412, 560, 34}, 20, kStone, 36);
   propShadow(dl);
   for (int i = 0; i < 5; ++i) {
     double x = 150 + i * 170, y = 40 + 30 * (i % 2);
@@ -114,8 +115,15 @@ void f36(DrawList& dl) {  // the planter, the big plant's leaves hanging over it
   }
   nearLight(dl);
 }
-void f38(DrawList& dl) {  // the strongbox on the bare floor
+void f38(DrawList& dl) {  // the strongbox on its rug
   floorSpot(dl);
+  dl.beginPath();
+  dl.ellipse(480, 440, 470, 80);
+  dl.fill(pf::Paint::linear(0, 360, 0, 520, {{0, mix(kCloth, kCream, 0.15f)}, {1, kCloth}}));
+  dl.stroke(withAlpha(kGold, 0.7), kLineBold);
+  dl.beginPath();
+  dl.ellipse(480, 440, 420, 62);
+  dl.stroke(withAlpha(kGold, 0.45), kLine);
   propShadow(dl);
   contactShadow(dl, 770, 432, 56, 10, 0.4);
   nearLight(dl);
