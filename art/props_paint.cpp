@@ -102,6 +102,13 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
     dl.roundRect(n.x, n.y, n.w, n.h, 8);
     faceFill(dl, n, f);
     dl.stroke(kInk, kLine);
+    // A hairline in one corner: brittle, it would break under a blow.
+    dl.beginPath();
+    dl.moveTo(n.right() - 4, n.y + n.h * 0.62);
+    dl.lineTo(n.right() - 16, n.y + n.h * 0.7);
+    dl.lineTo(n.right() - 22, n.y + n.h * 0.84);
+    dl.lineTo(n.right() - 34, n.y + n.h * 0.9);
+    dl.stroke(withAlpha(kInk, 0.6), 1.5);
   }
   for (int i = 0; i < pieces && fall > 0; ++i) {
     double a0 = 2 * kPropPi * i / pieces + 0.3 * hash01(f.seed, i);
