@@ -17,6 +17,14 @@ done
 command -v emcmake >/dev/null && command -v node >/dev/null || bash tools/deps.sh web
 # Debian's emscripten finds its JS tools (acorn) only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# The first build may compile system libraries into emscripten's cache: use a writable copy when
+# the installed one is read-only.
+cache=$(em-config CACHE 2>/dev/null || true)
+if [ -n "$cache" ] && [ -d "$cache" ] && [ ! -w "$cache" ]; then
+  mkdir -p build-web
+  [ -d build-web/em-cache ] || cp -r "$cache" build-web/em-cache
+  export EM_CACHE=$PWD/build-web/em-cache
+fi
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build build-web -j "$(nproc)"
 [ "$serve" = 1 ] || exit 0
