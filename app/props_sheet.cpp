@@ -4,6 +4,7 @@
 //   build/props-sheet OUTDIR [SCALE]
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 

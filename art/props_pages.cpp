@@ -2,6 +2,9 @@
 // mummy's bound chest, the mug's false bottom, the doll's pocket, the urn's lid, the paper's three
 // stands, the magnet's keeper, the pot's lid), with the lock clues the mug and the urn hide.
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "art/items.h"
 #include "art/panel_pages.h"

@@ -1,6 +1,7 @@
 // The pictures of the props opened by a tool, by one item or by a full row of sockets, of the simple
 // tap-to-open containers and of MugLordProp: one look per kind, drawn by frame.
 #include <cmath>
+#include <vector>
 
 #include "art/items.h"
 #include "art/props_paint.h"
