@@ -1,7 +1,6 @@
 // Registers the 40 scene pictures by label: "scene.main", "scene.f1" ... "scene.f39".
 #include "art/scene_painters.h"
 
-#include <memory>
 #include <string>
 
 #include "art/scene_wide.h"
@@ -26,12 +25,8 @@ bool drawScene(std::string_view label, pf::DrawList& dl) {
 void registerScenePainters() {
   auto& painters = pf::Painters::instance();
   auto add = [&](std::string_view label) {
-    std::string l(label);
-    // The picture is the same on every frame: record it once and replay it.
-    painters.add("scene." + l, [l, cached = std::make_shared<pf::DrawList>()](const pf::Node&, pf::DrawList& dl) {
-      if (cached->empty()) drawScene(l, *cached);
-      dl.append(*cached);
-    });
+    // Recording a picture costs less than copying a recorded one, so each frame draws it afresh.
+    painters.add("scene." + std::string(label), [label](const pf::Node&, pf::DrawList& dl) { drawScene(label, dl); });
   };
   for (const auto& v : room::kWideViews) add(v.label);
   for (const auto& c : room::kCloseUps) add(c.label);
