@@ -73,7 +73,9 @@ TEST_F(PropsCycleTest, AStartedPropBlocksWhileItMovesAndEndsOnA3WithItsContentAr
       p.gotoAndPlay(c.startFrame);
     } else {
       p.start();
-      if (rest == 2) EXPECT_TRUE(gateOpen()) << "frame 2 does not run again";
+      if (rest == 2) {
+        EXPECT_TRUE(gateOpen()) << "frame 2 does not run again";
+      }
     }
     expectCycle(p, c.block, c.release);
     if (*c.offer) {

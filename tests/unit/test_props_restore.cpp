@@ -115,7 +115,9 @@ TEST_F(PropsTest, EveryRowRestoresToA3WithItsContentInBothTwins) {
           EXPECT_EQ(content->buttonMode, !taken && !far) << kind;
           EXPECT_EQ(armed(p, *content), !taken && !far) << kind;
         }
-        if (far) EXPECT_FALSE(p.mouseEnabled || p.mouseChildren) << "a far twin takes no input";
+        if (far) {
+          EXPECT_FALSE(p.mouseEnabled || p.mouseChildren) << "a far twin takes no input";
+        }
         remove(p);
       }
       EXPECT_TRUE(calls.empty()) << "a restore calls no root operation";
