@@ -61,7 +61,7 @@ foreach(face DejaVuSans DejaVuSans-Bold)
                      DEPENDS ${full} VERBATIM)
   if(RE_PYFTSUBSET)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf
-                       COMMAND ${RE_PYFTSUBSET} ${full} --unicodes=${RE_FONT_CORE} --layout-features=kern,liga
+                       COMMAND ${RE_PYFTSUBSET} ${full} --unicodes=${RE_FONT_CORE} --layout-features=kern,liga --drop-tables+=FFTM
                                --no-hinting --output-file=${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf
                        DEPENDS ${full} VERBATIM)
   else()
