@@ -74,11 +74,14 @@ TEST_F(PropArt, EveryKindAndFarTwinPaintsEveryFrameAndTheTwinsShareOneLook) {
   for (const props::PropRow* row : rows) {
     for (int f = 1; f <= row->frames; ++f) {
       EXPECT_FALSE(atFrame(row->kind, f).empty()) << row->kind << " frame " << f;
-      if (!row->farKind.empty()) EXPECT_FALSE(atFrame(row->farKind, f).empty()) << row->farKind << " frame " << f;
+      if (!row->farKind.empty()) {
+        EXPECT_FALSE(atFrame(row->farKind, f).empty()) << row->farKind << " frame " << f;
+      }
     }
     // The far twin is the same picture, only drawn small by the scene.
-    if (!row->farKind.empty())
+    if (!row->farKind.empty()) {
       EXPECT_EQ(signature(atFrame(row->kind, row->frames)), signature(atFrame(row->farKind, row->frames))) << row->kind;
+    }
   }
 }
 
