@@ -35,7 +35,7 @@ Color dim(Color c, double t = 0.4);
 Color fade(Color c, double alpha);
 
 // Paints with volume, lit from the upper left.
-// A linear sweep across the part's box (x0, y0)-(x1, y1): lit at the top-left corner, shaded at the
+// A linear sweep across the piece's box (x0, y0)-(x1, y1): lit at the top-left corner, shaded at the
 // bottom-right.
 Paint volume(Color c, double x0, double y0, double x1, double y1);
 // A round body with its highlight up and left of (cx, cy).

@@ -1,4 +1,4 @@
-// The parts of the game beyond the shell plug in here (see shell/scene_hooks.h).
+// The folders of the game beyond the shell plug in here (see shell/scene_hooks.h).
 #pragma once
 
 namespace game {

@@ -107,7 +107,7 @@ class FileStore : public pf::SharedStore {
 std::string dataDirectory(const std::string& option) {
   if (!option.empty()) return option;
   if (std::string d = env("ROOMESCAPE_DATA_DIR"); !d.empty()) return d;
-  // The base directory specification ignores relative values.
+  // The XDG base-directory rules ignore relative values.
   if (std::string x = env("XDG_DATA_HOME"); !x.empty() && x[0] == '/') return x + "/roomescape";
   std::string home = env("HOME");
   if (home.empty()) {
