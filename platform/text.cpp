@@ -4,12 +4,12 @@
 namespace pf {
 
 void TextField::draw(DrawList& dl) const {
+  if (text.empty()) return;  // an empty field shows nothing, not even its backdrop
   if (background.a > 0) {
     dl.beginPath();
     dl.roundRect(extent.x, extent.y, extent.w, extent.h, extent.h * 0.3);
     dl.fill(background);
   }
-  if (text.empty()) return;
   TextStyle st;
   st.size = defaultTextFormat.size;
   st.color = defaultTextFormat.color;
