@@ -12,6 +12,9 @@ case "$what" in
 esac
 missing=()
 for p in "${pkgs[@]}"; do
+  # Node.js and npm count as present when their commands are (some machines carry a Node.js build
+  # that bundles npm and conflicts with Debian's npm package).
+  case "$p" in nodejs) command -v node >/dev/null 2>&1 && continue ;; npm) command -v npm >/dev/null 2>&1 && continue ;; esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
