@@ -1,5 +1,6 @@
 // Advertising operations of the controller: banner and interstitials, video ads, and the countdown
 // to the timed ad breaks.
+#include <algorithm>
 #include <string>
 
 #include "platform/engine.h"
@@ -21,9 +22,15 @@ pf::VideoAds* video() {
 const std::string kBta{settings::bta}, kIta{settings::ita};
 const std::string kVideoApp{settings::android_app_id}, kVideoZone{settings::android_video_zone};
 
-// Asks again after a pause (see settings::kAdRetryMs).
-void retryLater(void (Ads::*op)()) {
-  pf::eng().timers().setTimeout(settings::kAdRetryMs, [op] {
+// A failed interstitial or an unfilled video is asked for again at once, without pause or limit,
+// but from the clock rather than from inside the service's own event: a service that answers within
+// the request would otherwise recurse without end. The new request goes out at the next frame (at
+// most one frame, 33 ms, later), so even a service that always fails at once cannot hold the game in
+// one instant.
+void retrySoon(void (Ads::*op)()) {
+  auto& e = pf::eng();
+  int64_t wait = std::max<int64_t>(1, pf::Engine::frameTime(e.frameCount() + 1) - e.now());
+  e.timers().setTimeout(wait, [op] {
     if (adsExists()) (ads().*op)();
   });
 }
@@ -43,7 +50,7 @@ void Ads::BannerAdsSetup() {
   pf::BannerEvents ev;
   ev.failedToReceive = [this](bool interstitial) {
     if (interstitial)
-      retryLater(&Ads::preloadInterstitialAd);
+      retrySoon(&Ads::preloadInterstitialAd);
     else if (gametimeStart)
       showAdBottomCenter();
   };
@@ -176,7 +183,7 @@ void Ads::handleInterstitialEvent(const pf::VideoEvent& e) {
     case T::RequestNotFilled:
       diag("Request Not Filled: " + zoneStr);
       RequestFilled = false;
-      retryLater(&Ads::VideoRequestFun);
+      retrySoon(&Ads::VideoRequestFun);
       break;
   }
 }

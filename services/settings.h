@@ -30,9 +30,17 @@ inline constexpr std::string_view PRIVACY_URL = "https://www.example.com/privacy
 inline constexpr std::array<std::string_view, 5> linkArr = {"", "escapethecellar", "escapethetower", "escapethegarden",
                                                             "escapetheattic"};
 
-// An ad or video request that the service reports as failed is asked again after this delay, not at
-// once: a service that answers within the request would otherwise recurse without end.
-inline constexpr int64_t kAdRetryMs = 10000;
+// The store's rating page, up to the app id (the rating service adds RATE_APP_ID).
+inline constexpr std::string_view kRatingPagePrefix = "https://store.example.com/reviews?id=";
+
+// The simulated services (desktop, web and headless stand-ins for the real ones): how long a banner,
+// an interstitial and a video take to load, how long the video counts down before it can be closed,
+// and how long push registration takes.
+inline constexpr int64_t kSimBannerLoadMs = 1200;
+inline constexpr int64_t kSimInterstitialLoadMs = 1500;
+inline constexpr int64_t kSimVideoLoadMs = 2000;
+inline constexpr int kSimVideoSeconds = 5;
+inline constexpr int64_t kSimPushTokenMs = 800;
 
 // Seconds of counted play between two ad breaks.
 inline constexpr double kAdBreakSeconds = 600;

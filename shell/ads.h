@@ -167,6 +167,12 @@ class Ads : public pf::Clip {
   void showRatingsPageNow();
   void morefun();
   void policyfun();
+  // The hint offer: walk_fun's body, the dialog's yes and no, the decision, and the close step.
+  void hintOffer();
+  void videocall_Fun();
+  void videoNo_Fun();
+  void playVideo();
+  void hintVideoClosed();
 
   // The HUD's ad-break overlay when it exists and is at "adv".
   bool adBreakRunning() const;

@@ -358,6 +358,8 @@ void registerController() {
 
   // The offline pop-up belongs to every step.
   ch.push_back(at("popUp", "OfflinePopUp", layout::kPopUp, kStartupFrame, kFinalFrame));
+  // Above everything: the screens of the outside services (services/service_layer.h).
+  ch.push_back(at("serviceLayer", "ServiceLayer", layout::kFull, kStartupFrame, kFinalFrame));
   add(std::move(k));
 }
 

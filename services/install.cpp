@@ -1,0 +1,19 @@
+// Plugs the outside services' part of the game into the controller.
+#include "services/install.h"
+
+#include "services/more_games.h"
+#include "services/service_layer.h"
+#include "shell/ads.h"
+#include "shell/scene_hooks.h"
+
+namespace services {
+
+void install() {
+  auto& h = game::hooks();
+  h.walk_fun = [](game::Ads& a, pf::Event&) { a.hintOffer(); };
+  h.videoClosed = [](game::Ads& a) { a.hintVideoClosed(); };
+  registerServiceLayer();
+  registerMoreGamesPanel();
+}
+
+}  // namespace services

@@ -1,0 +1,102 @@
+// The more-games panel's set-up, its press animation and the store pages it opens.
+#include "services/more_games.h"
+
+#include "art/kit.h"
+#include "platform/engine.h"
+#include "services/settings.h"
+#include "shell/ads.h"
+
+namespace services {
+
+namespace {
+// Entries and buttons in the panel's own coordinates (its box is kMoreGamesPanel in the layout).
+constexpr pf::Rect kEntry{0, 0, 96, 72};
+constexpr double kEntryStep = 108;
+constexpr pf::Rect kYes{0, 96, 96, 56}, kRate{108, 96, 200, 56}, kNo{336, 96, 96, 56};
+
+pf::Placement shape(const std::string& name, pf::Rect r, const std::string& painter) {
+  pf::Placement p;
+  p.name = name;
+  p.x = r.x;
+  p.y = r.y;
+  p.box = {0, 0, r.w, r.h};
+  p.painter = painter;
+  return p;
+}
+}  // namespace
+
+// First frame: the list of games, the rate button, the entries with their indices, yes and no.
+void MoreGamesPanel::onCreate() {
+  for (size_t i = 0; i < settings::linkArr.size() && i < 5; ++i) linkArr[i] = std::string(settings::linkArr[i]);
+  if (auto* r = child("rateBtn"); r && game::adsExists())
+    r->on(pf::EventType::Press, &game::ads(), &game::Ads::rateAppFun);
+  for (int i = 1; i <= 4; ++i) {
+    std::string name = "b" + std::to_string(i);
+    auto* b = child(name);
+    if (!b) continue;
+    scales[name] = {b->scaleX, b->scaleY};
+    b->mouseChildren = false;  // reacts as one whole
+    b->buttonMode = true;
+    aa[name] = i;
+    b->on(pf::EventType::Press, this, &MoreGamesPanel::downFun);
+  }
+  for (const char* name : {"yes", "rateBtn", "no"}) {
+    auto* b = child(name);
+    if (!b) continue;
+    scales[name] = {b->scaleX, b->scaleY};
+    b->buttonMode = true;
+    if (std::string(name) == "no")
+      b->on(pf::EventType::Press, this, &MoreGamesPanel::popn);
+    else
+      b->on(pf::EventType::Press, this, &MoreGamesPanel::popy);
+  }
+}
+
+// The scale drops by 0.3 at once and springs back over 0.2 s, overshooting a little.
+void MoreGamesPanel::pressAnimation(pf::Node* n) {
+  auto it = scales.find(n->name);
+  if (it == scales.end()) return;
+  auto [sx, sy] = it->second;
+  n->scaleX = sx - 0.3;
+  n->scaleY = sy - 0.3;
+  pf::eng().tweens().to(n, 0.2, {{pf::Prop::ScaleX, sx}, {pf::Prop::ScaleY, sy}}, pf::Ease::BackOut);
+}
+
+void MoreGamesPanel::downFun(pf::Event& e) {
+  pf::Node* n = e.currentTarget;
+  if (!n) return;
+  pressAnimation(n);
+  auto it = aa.find(n->name);
+  if (it == aa.end()) return;
+  if (auto* b = pf::eng().services().browser) b->open(std::string(settings::APP_PAGE_PREFIX) + linkArr[it->second]);
+}
+
+void MoreGamesPanel::popy(pf::Event& e) {
+  if (e.currentTarget) pressAnimation(e.currentTarget);
+}
+
+void MoreGamesPanel::popn(pf::Event& e) {
+  if (e.currentTarget) pressAnimation(e.currentTarget);
+}
+
+void registerMoreGamesPanel() {
+  pf::Painters::instance().add("moreGames.entry", [](const pf::Node& n, pf::DrawList& dl) {
+    std::string label = "Game " + n.name.substr(1);
+    art::labelButton(dl, n.extent, label, art::Icon::Grid, art::ButtonTone::Primary, 20);
+  });
+  pf::ClipKind k;
+  k.name = "MoreGamesPanel";
+  k.extent = {0, 0, 4 * kEntryStep - 12, kYes.y + kYes.h};
+  for (int i = 1; i <= 4; ++i) {
+    pf::Rect r = kEntry;
+    r.x = (i - 1) * kEntryStep;
+    k.children.push_back(shape("b" + std::to_string(i), r, "moreGames.entry"));
+  }
+  k.children.push_back(shape("yes", kYes, "btn.yes"));
+  k.children.push_back(shape("rateBtn", kRate, "btn.rate"));
+  k.children.push_back(shape("no", kNo, "btn.no"));
+  k.make = [] { return std::make_shared<MoreGamesPanel>(); };
+  pf::KindRegistry::instance().add(std::move(k));
+}
+
+}  // namespace services
