@@ -6,6 +6,7 @@
 //     --offline        start with no active network interface
 //     --scale S        screenshots at S times the design size (default 1)
 //     --echo-log       also print diagnostic lines to standard error
+//     --sim-services   simulated ad, video, push and rating services (steered by `service`)
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,9 +38,11 @@ int main(int argc, char** argv) {
       opt.shotScale = std::atof(need("a number").c_str());
     } else if (a == "--echo-log") {
       opt.echoLog = true;
+    } else if (a == "--sim-services") {
+      opt.simServices = true;
     } else if (a == "-h" || a == "--help") {
       std::cout << "usage: roomescape-headless [--data-dir DIR] [--arm] [--offline] [--scale S] [--echo-log] "
-                   "SCRIPT|-\n";
+                   "[--sim-services] SCRIPT|-\n";
       return 0;
     } else if (script.empty()) {
       script = a;

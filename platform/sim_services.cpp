@@ -33,10 +33,10 @@ void SimBannerAds::init(const std::string& adUnitId) {
 void SimBannerAds::showBanner(BannerKind kind, HAlign, VAlignment, const std::string&) {
   ++bannerRequests_;
   clock().clear(bannerTimer_);  // a newer request replaces one still loading
-  SimOutcome o = take(nextBanner_);
-  if (o == SimOutcome::Never) return;
-  bannerTimer_ = later(life_, settings_.bannerLoadMs, [this, kind, o] {
+  bannerTimer_ = later(life_, settings_.bannerLoadMs, [this, kind] {
     bannerTimer_ = 0;
+    SimOutcome o = take(nextBanner_);
+    if (o == SimOutcome::Never) return;
     if (o == SimOutcome::Fail) {
       if (events_.failedToReceive) events_.failedToReceive(false);
       return;
@@ -64,10 +64,10 @@ bool SimBannerAds::loadInterstitial(const std::string&, bool autoShow) {
   if (state_ == Interstitial::Loading || state_ == Interstitial::Showing) return false;
   state_ = Interstitial::Loading;
   autoShow_ = autoShow;
-  SimOutcome o = take(nextInterstitial_);
-  if (o == SimOutcome::Never) return true;  // stays loading: later loads are refused
-  interstitialTimer_ = later(life_, settings_.interstitialLoadMs, [this, o] {
+  interstitialTimer_ = later(life_, settings_.interstitialLoadMs, [this] {
     interstitialTimer_ = 0;
+    SimOutcome o = take(nextInterstitial_);
+    if (o == SimOutcome::Never) return;  // stays loading: later loads are refused
     if (o == SimOutcome::Fail) {
       state_ = Interstitial::None;
       if (events_.failedToReceive) events_.failedToReceive(true);
@@ -123,10 +123,10 @@ void SimVideoAds::emitLater(VideoEventType t, std::optional<VideoAd> ad, std::op
 void SimVideoAds::request(const std::string& zoneId) {
   ++requests_;
   if (requestTimer_ && clock().active(requestTimer_)) return;
-  SimOutcome o = take(next_);
-  if (o == SimOutcome::Never) return;
-  requestTimer_ = later(life_, settings_.videoLoadMs, [this, o, zoneId] {
+  requestTimer_ = later(life_, settings_.videoLoadMs, [this, zoneId] {
     requestTimer_ = 0;
+    SimOutcome o = take(next_);
+    if (o == SimOutcome::Never) return;  // no answer: nothing more comes of this request
     if (o == SimOutcome::Fail) {
       emit(VideoEventType::RequestNotFilled, std::nullopt, zoneId);
       return;

@@ -34,8 +34,9 @@ struct SimSettings {
 // called back.
 using SimLife = std::shared_ptr<int>;
 
-// Outcome of the next request a test wants: filled, failed, or never answered (a service that
-// stays silent, as with no network behind it). Each applies to one request; then Fill again.
+// Outcome of the next answer a test wants (to the request outstanding, else the next one): filled,
+// failed, or never answered (a service that stays silent, as with no network behind it). Each
+// applies to one answer; then Fill again.
 enum class SimOutcome { Fill, Fail, Never };
 
 // One observer of what the simulated services show (the game's service layer). It is held weakly:

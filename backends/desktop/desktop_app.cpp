@@ -15,6 +15,8 @@
 #include "backends/native/file_storage.h"
 #include "backends/native/native_system.h"
 #include "backends/native/net_interfaces.h"
+#include "platform/sim_services.h"
+#include "services/sim_settings.h"
 #include "shell/game.h"
 
 namespace desktop {
@@ -45,6 +47,7 @@ class App {
   std::vector<runner::Command> script_;
 
   pf::NullServices null_;
+  pf::SimServices sim_{services::simulatedServiceSettings()};  // ads, video, push, rating the player sees
   std::unique_ptr<native::FileStorage> storage_;
   native::NetInterfaces net_;
   std::unique_ptr<native::ExternalBrowser> browser_;
@@ -225,10 +228,13 @@ int App::run() {
   services.browser = browser_.get();
   services.sound = &sound_;
   services.system = &system_;
+  // A player sees the simulated services; a script drives the screens with nothing over them.
+  if (script_.empty()) sim_.install(services);
   engine_ = std::make_unique<pf::Engine>(services);
   input_ = std::make_unique<DesktopInput>(*engine_, system_);
   syncWindowSize();
   game::start(*engine_);
+  system_.fire(pf::LifecycleEvent::Invoke, "launch");
   if (!script_.empty())
     player_ = std::make_unique<ScriptPlayer>(
         script_, *engine_, *input_, SDL_GetWindowID(window_),

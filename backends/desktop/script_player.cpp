@@ -170,6 +170,8 @@ bool ScriptPlayer::run(const runner::Command& c, bool& yield) {
     yield = true;
   } else if (c.verb == "network") {
     return fail(c, "the desktop window uses the machine's real network"), false;
+  } else if (c.verb == "service") {
+    return fail(c, "the desktop window's services answer as they would for a player"), false;
   } else if (c.verb == "expect") {
     std::string actual;
     if (!runner::Runner::matches(game::stateDump(engine_), a[0], c.rest, &actual))

@@ -9,11 +9,12 @@
 
 #include "backends/cairo/cairo_renderer.h"
 #include "backends/native/file_storage.h"
+#include "services/sim_settings.h"
 #include "shell/game.h"
 
 namespace headless {
 
-HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt) {
+HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simulatedServiceSettings()) {
   services_.system.family = opt.processorFamily;
   services_.network.list = {{"eth0", opt.online}};
   if (opt.echoLog) services_.log.echo = [](const std::string& l) { std::cerr << l << "\n"; };
@@ -27,8 +28,10 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt) {
   storage_ = std::make_unique<native::FileStorage>(dir);
   pf::Services set = services_.set();
   set.storage = storage_.get();
+  if (opt.simServices) sim_.install(set);
   engine_ = std::make_unique<pf::Engine>(set);
   game::start(*engine_);
+  services_.system.fire(pf::LifecycleEvent::Invoke, "launch");
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -46,7 +49,15 @@ HeadlessGame::~HeadlessGame() {
 
 runner::Host HeadlessGame::host() {
   runner::Host h;
-  h.dump = [this] { return game::stateDump(*engine_); };
+  h.dump = [this] {
+    auto j = game::stateDump(*engine_);
+    if (opt_.simServices) addServiceState(j);
+    j["pages"] = services_.browser.opened;
+    return j;
+  };
+  h.service = [this](const std::string& what, const std::string& how, std::string* why) {
+    return steer(what, how, why);
+  };
   h.shot = [this](const std::string& f, std::string* e) { return shot(f, e); };
   h.lifecycle = [this](const std::string& what) {
     auto& sys = services_.system;
@@ -57,6 +68,46 @@ runner::Host HeadlessGame::host() {
   h.network = [this](bool online) { services_.network.setOnline(online); };
   h.key = [this](const std::string& k) { services_.system.fire(pf::LifecycleEvent::Key, k); };
   return h;
+}
+
+// What the simulated services show and the pages opened, for scripts to expect.
+void HeadlessGame::addServiceState(nlohmann::json& j) {
+  using I = pf::SimBannerAds::Interstitial;
+  j["service.banner"] = sim_.banner.bannerShown() ? "shown" : "hidden";
+  I i = sim_.banner.interstitial();
+  j["service.interstitial"] = i == I::None      ? "none"
+                              : i == I::Loading ? "loading"
+                              : i == I::Loaded  ? "loaded"
+                                                : "showing";
+  j["service.video"] = sim_.video.closable() ? "closable" : sim_.video.playing() ? "playing" : "none";
+  j["service.videoReady"] = sim_.video.ready().has_value();
+  j["service.videoLeft"] = sim_.video.secondsLeft();
+}
+
+bool HeadlessGame::steer(const std::string& what, const std::string& how, std::string* why) {
+  if (!opt_.simServices) {
+    *why = "the simulated services are off (--sim-services turns them on)";
+    return false;
+  }
+  pf::SimOutcome o = pf::SimOutcome::Fill;
+  bool outcome = how == "fill" || how == "fail" || how == "never";
+  if (how == "fail") o = pf::SimOutcome::Fail;
+  if (how == "never") o = pf::SimOutcome::Never;
+  if (what == "banner" && outcome) {
+    sim_.banner.nextBanner(o);
+  } else if (what == "interstitial" && outcome) {
+    sim_.banner.nextInterstitial(o);
+  } else if (what == "interstitial" && how == "refuse") {
+    sim_.banner.refuseNextLoad();
+  } else if (what == "video" && outcome) {
+    sim_.video.nextRequest(o);
+  } else if (what == "push" && how == "fail") {
+    sim_.push.failNextRegistration();
+  } else {
+    *why = "no service steering '" + what + " " + how + "'";
+    return false;
+  }
+  return true;
 }
 
 int HeadlessGame::runScript(std::istream& in, std::ostream& out, std::ostream& err) {

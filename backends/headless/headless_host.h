@@ -8,6 +8,7 @@
 #include "backends/headless/script_runner.h"
 #include "platform/engine.h"
 #include "platform/services.h"
+#include "platform/sim_services.h"
 
 namespace headless {
 
@@ -17,6 +18,9 @@ struct Options {
   bool online = true;
   double shotScale = 1;
   bool echoLog = false;
+  // The simulated ad, video, push and rating services that tests steer; off, the null ones (no ad
+  // ever shows, nothing covers the screens a script taps).
+  bool simServices = false;
 };
 
 class HeadlessGame {
@@ -26,14 +30,18 @@ class HeadlessGame {
 
   pf::Engine& engine() { return *engine_; }
   pf::NullServices& services() { return services_; }
+  pf::SimServices& simulated() { return sim_; }
   runner::Host host();
   // Parses and runs a script against the game; returns the runner's exit code.
   int runScript(std::istream& in, std::ostream& out, std::ostream& err);
   bool shot(const std::string& file, std::string* error);
+  void addServiceState(nlohmann::json& dump);
+  bool steer(const std::string& what, const std::string& how, std::string* why);
 
  private:
   Options opt_;
   pf::NullServices services_;
+  pf::SimServices sim_;
   std::unique_ptr<pf::Storage> storage_;
   std::string tempDir_;  // the folder made for this run when no data folder was given
   std::unique_ptr<pf::Engine> engine_;

@@ -81,6 +81,8 @@ bool parseScript(std::istream& in, std::vector<Command>& out, std::string& error
       if (n != 1 || (c.args[0] != "offline" && c.args[0] != "online")) return bad("network takes offline or online");
     } else if (v == "key") {
       if (n != 1 || c.args[0] != "back") return bad("key takes back");
+    } else if (v == "service") {
+      if (n != 2) return bad("service takes WHAT HOW");
     } else if (v == "dump") {
       if (n != 0) return bad("dump takes nothing");
     } else if (v == "shot") {
@@ -192,6 +194,12 @@ bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
     host_.network(a[0] == "online");
   } else if (c.verb == "key") {
     if (host_.key) host_.key(a[0]);
+  } else if (c.verb == "service") {
+    if (!host_.service) {
+      why = "this host has no simulated services to steer";
+      return false;
+    }
+    if (!host_.service(a[0], a[1], &why)) return false;
   } else if (c.verb == "expect") {
     if (!host_.dump) {
       why = "this host has no state dump";

@@ -13,6 +13,8 @@
 //   expect KEY VALUE           compare one value of the state dump
 //   dump                       print the whole state as one JSON line
 //   shot FILE.png              render the screen to a PNG
+//   service WHAT HOW           steer a simulated service: banner|interstitial|video fill|fail|never,
+//                              interstitial refuse, push fail (the next request or registration)
 //
 // `#` starts a comment. PATH is dot-separated instance names below the root. Exit codes: 0 when every
 // line held, 1 at the first failed expectation, tap or path, 2 for a malformed script (nothing runs).
@@ -35,6 +37,8 @@ struct Host {
   std::function<void(const std::string& what)> lifecycle;  // background | foreground | activate
   std::function<void(bool online)> network;
   std::function<void(const std::string& key)> key;
+  // Steers a simulated service (`service WHAT HOW`); false with a reason when it cannot.
+  std::function<bool(const std::string& what, const std::string& how, std::string* why)> service;
   // Where the bar's slots live (for `drag N`): the path with N appended.
   std::string slotPrefix = "pannals.content.md";
 };
