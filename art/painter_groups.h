@@ -15,6 +15,7 @@ void registerHudPainters();      // arrows, pause, hint, clock
 void registerBarPainters();      // inventory bar, slots, drag proxy
 void registerOverlayPainters();  // pause, dialog, pop-up, ad break, fades, examine panel
 void registerDoorPainter();      // ExitDoorClip
+void registerGemCluePainter();   // clue.gem, the gem puzzle's clue in its wide view
 
 // The node's own box, or `fallback` when it has none.
 inline Rect boxOf(const pf::Node& n, Rect fallback) {

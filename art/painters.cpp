@@ -16,6 +16,7 @@ void registerPainters() {
   registerDoorPainter();
   registerPropPainters();
   registerScenePainters();
+  registerGemCluePainter();
 }
 
 }  // namespace art

@@ -252,6 +252,10 @@ void paintRotor(const pf::Node& n, DrawList& dl) {
 
 }  // namespace
 
+void gemTileFace(DrawList& dl, int face, double cx, double cy, double size) {
+  tileFace(dl, face, cx, cy, size);
+}
+
 void registerGemPainters() {
   auto& p = pf::Painters::instance();
   p.add("GemPuzzleProp", paintPuzzle);

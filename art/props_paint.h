@@ -69,6 +69,9 @@ struct BoxLook {
 // Paints the box at opening `t` (0 closed, 1 open); `invite` lights the pull of a cover that a tap opens.
 void paintBox(DrawList& dl, const BoxLook& look, double t, double invite);
 
+// One face (1..4) of the gem puzzle's tiles, `size` across, centred at (cx, cy): the board and its clue.
+void gemTileFace(DrawList& dl, int face, double cx, double cy, double size);
+
 // Painter groups (art/props_*.cpp), all called from registerPropPainters().
 void registerPropPainters();
 void registerRevealPainters();  // tool, item and group props, simple containers, MugLordProp

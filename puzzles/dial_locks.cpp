@@ -4,6 +4,7 @@
 
 #include "props/prop_layout.h"
 #include "props/root_ops.h"
+#include "puzzles/dial_lock.h"
 
 namespace puzzles {
 
@@ -75,6 +76,8 @@ props::PropRow lockPropRow(const LockRow& lock) {
                  {.frame = 10, .offers = {offer}}};
     row.farRests = {{.frame = 1, .next = {lock.solved}}, {.frame = 10, .offers = {offer}}};
   }
+  const LockRow* l = &lock;
+  row.make = [l](const props::PropRow& r, bool far) { return std::make_shared<DialLockProp>(r, far, *l); };
   int n = static_cast<int>(lock.faces.size());
   for (int i = 1; i <= n; ++i)
     row.parts.push_back({.name = "d" + std::to_string(i),

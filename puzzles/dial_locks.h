@@ -27,7 +27,8 @@ const std::vector<LockRow>& lockRows();
 // Faces of every dial (each dial needs at least its solving face).
 constexpr int kDialFaces = 10;
 
-// The prop row of a lock: the near twin's chain and the far view's.
+// The prop row of a lock: the near twin's chain and the far view's. Its prop keeps a reference to
+// `lock`, so the row must outlive it (the rows of lockRows() live for the process).
 props::PropRow lockPropRow(const LockRow& lock);
 
 }  // namespace puzzles

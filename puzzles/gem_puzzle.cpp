@@ -30,14 +30,14 @@ props::PropRow gemPuzzleRow() {
       .hit = geo::kHit,
       .make = [](const props::PropRow& r, bool far) { return std::make_shared<GemPuzzleProp>(r, far); },
   };
-  for (int n = 1; n <= 7; ++n)
+  for (int n = 1; n <= gem::kPieces; ++n)
     row.parts.push_back({.name = "m" + std::to_string(n),
                          .kind = "GemPuzzleProp.piece",
                          .from = 3,
                          .to = 3,
                          .x = geo::kPieceHomes[n - 1].x,
                          .y = geo::kPieceHomes[n - 1].y});
-  for (int k = 1; k <= 3; ++k)
+  for (int k = 1; k <= gem::kRotors; ++k)
     row.parts.push_back({.name = "r" + std::to_string(k),
                          .kind = "GemPuzzleProp.rotor",
                          .from = 3,
@@ -47,19 +47,65 @@ props::PropRow gemPuzzleRow() {
   return row;
 }
 
-void GemPuzzleProp::arrangePieces() {
-  for (int n = 1; n <= 7; ++n) {
-    auto* m = childAs<pf::Clip>("m" + std::to_string(n));
-    if (!m) continue;
-    m->gotoAndStop(numArr[n]);
-    m->x = geo::kPieceHomes[n - 1].x;
-    m->y = geo::kPieceHomes[n - 1].y;
+GemPiece* GemPuzzleProp::piece(int n) const {
+  return childAs<GemPiece>("m" + std::to_string(n));
+}
+
+GemRotor* GemPuzzleProp::rotor(int k) const {
+  return childAs<GemRotor>("r" + std::to_string(k));
+}
+
+void GemPuzzleProp::onFrame(int frame) {
+  if (frame == 3) loadLists();
+  Prop::onFrame(frame);
+}
+
+void GemPuzzleProp::loadLists() {
+  auto list = [](const auto& a) { return std::vector<int>(a.begin(), a.end()); };
+  numArr = list(gem::numArr);
+  crctArr = list(gem::crctArr);
+  rotArr1 = list(gem::rotArr[1]), rotArr2 = list(gem::rotArr[2]), rotArr3 = list(gem::rotArr[3]);
+  sArr1 = list(gem::sArr[1]), sArr2 = list(gem::sArr[2]), sArr3 = list(gem::sArr[3]);
+  frmArr1 = list(gem::frmArr[1]), frmArr2 = list(gem::frmArr[2]), frmArr3 = list(gem::frmArr[3]);
+}
+
+void GemPuzzleProp::waitOn(const props::Rest& rest, bool armed) {
+  // The arrangement is never stored: frame 3 starts from the same faces every time it is shown.
+  if (rest.frame != 3) return;
+  if (armed) {
+    fun1();
+  } else {
+    arrangePieces();
   }
 }
 
-void GemPuzzleProp::waitOn(const props::Rest& rest, bool /*armed*/) {
-  // The arrangement is never stored: frame 3 starts from the same faces every time it is shown.
-  if (rest.frame == 3) arrangePieces();
+void GemPuzzleProp::arrangePieces() {
+  if (numArr.empty()) loadLists();
+  for (int n = 1; n <= gem::kPieces; ++n) {
+    auto* m = piece(n);
+    if (!m) continue;
+    m->gotoAndStop(numArr[n]);
+    m->x = m->dx = geo::kPieceHomes[n - 1].x;
+    m->y = m->dy = geo::kPieceHomes[n - 1].y;
+  }
+}
+
+void GemPuzzleProp::fun1() {
+  arrangePieces();
+  for (int k = 1; k <= gem::kRotors; ++k)
+    if (auto* r = rotor(k)) {
+      r->num = k;
+      r->buttonMode = true;
+      r->on(pf::EventType::Tap, this, &GemPuzzleProp::fun2);
+    }
+}
+
+void GemPuzzleProp::disarmRotors() {
+  for (int k = 1; k <= gem::kRotors; ++k)
+    if (auto* r = rotor(k)) {
+      r->buttonMode = false;
+      r->off(pf::EventType::Tap, this, &GemPuzzleProp::fun2);
+    }
 }
 
 }  // namespace puzzles

@@ -188,6 +188,7 @@ void registerHudClips() {
   panel.name = "ExaminePanel";
   panel.frames = 8;  // 1 closed, 2..8 pages
   panel.extent = layout::kPanelPage;
+  panel.children = panelPlacements();  // the pages' props, under the close button
   panel.children.push_back(shape("btn", layout::kPanelBtn, "btn.close"));
   restEverywhere(panel);
   add(std::move(panel));

@@ -70,6 +70,8 @@ constexpr double kPanelOpenX = 507, kPanelOpenY = 180;
 constexpr double kPanelClosedX = 1500, kPanelClosedY = 230;
 constexpr Rect kPanelPage{-300, -150, 600, 450};  // panel coordinates: x 207..807, y 30..480 on screen
 constexpr Rect kPanelBtn{244, -146, 52, 52};      // btn, close
+// A page's prop (its own box 420 x 340) stands centred on the page: origin at (-210, -95).
+constexpr double kPagePropX = -210, kPagePropY = -95;
 constexpr Rect kWhiteTween{0, 0, W, H};           // the dimmer
 
 // Overlays: the hint offer dialog, the offline pop-up, the ad-break overlay.

@@ -41,6 +41,22 @@ void removeScenePlacement(const std::string& label, const std::string& name) {
   v.erase(std::remove_if(v.begin(), v.end(), same), v.end());
 }
 
+std::vector<pf::Placement>& pagePlacements() {
+  static std::vector<pf::Placement> v;
+  return v;
+}
+
+void addPanelPlacement(pf::Placement p) {
+  auto& v = pagePlacements();
+  auto same = [&](const pf::Placement& q) { return q.name == p.name && q.from == p.from && q.to == p.to; };
+  v.erase(std::remove_if(v.begin(), v.end(), same), v.end());
+  v.push_back(std::move(p));
+}
+
+const std::vector<pf::Placement>& panelPlacements() {
+  return pagePlacements();
+}
+
 void setSceneSetup(const std::string& label, std::function<void(Ads&)> fn) {
   sceneFrame(label);
   setups()[label] = std::move(fn);

@@ -30,6 +30,12 @@ void addScenePlacement(const std::string& label, pf::Placement p, int depth = 0)
 // Takes a placement out of a scene step again (nothing if it is not there).
 void removeScenePlacement(const std::string& label, const std::string& name);
 
+// Adds a child to the examine panel's pages: `from`/`to` are the panel frames it lives on (2..8), so
+// closing the panel (frame 1) discards it and the next opening creates it afresh. The close button
+// stays on top. A placement of the same name and frame range replaces the earlier one.
+void addPanelPlacement(pf::Placement p);
+const std::vector<pf::Placement>& panelPlacements();
+
 // The scene's set-up, run on every entry to the step (replaces an earlier one for the label).
 void setSceneSetup(const std::string& label, std::function<void(Ads&)> fn);
 
