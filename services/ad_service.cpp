@@ -1,6 +1,5 @@
 // Advertising operations of the controller: banner and interstitials, video ads, and the countdown
 // to the timed ad breaks.
-#include <algorithm>
 #include <string>
 
 #include "platform/engine.h"
@@ -29,7 +28,9 @@ const std::string kVideoApp{settings::android_app_id}, kVideoZone{settings::andr
 // one instant.
 void retrySoon(void (Ads::*op)()) {
   auto& e = pf::eng();
-  int64_t wait = std::max<int64_t>(1, pf::Engine::frameTime(e.frameCount() + 1) - e.now());
+  // Due at the next frame's time; exactly at it (the frame not yet run), at the one after.
+  int64_t wait = pf::Engine::frameTime(e.frameCount() + 1) - e.now();
+  if (wait <= 0) wait = pf::Engine::frameTime(e.frameCount() + 2) - e.now();
   e.timers().setTimeout(wait, [op] {
     if (adsExists()) (ads().*op)();
   });

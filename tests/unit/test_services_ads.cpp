@@ -1,0 +1,180 @@
+// Advertising as the player meets it through the simulated services: the splash's interstitial,
+// the banner in play, advertising switched off, failed requests asked again at once without
+// recursing, the countdown's halting conditions and the end of an ad break.
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "shell/my_var.h"
+#include "test_services_fixture.h"
+
+namespace {
+
+using svctest::Fixture;
+using Ads = Fixture;
+using game::MyVar;
+
+TEST_F(Ads, WithAdvertisingOnTheSplashShowsAnInterstitialAndPlayShowsTheBanner) {
+  startGame();
+  run("until splash.frame 255 20000\n");
+  EXPECT_TRUE(sim.banner.interstitialLoaded());  // preloaded on frame 1
+  EXPECT_FALSE(shown("serviceLayer.interstitial"));
+  run("until splash.frame 256 100\n");
+  EXPECT_TRUE(shown("serviceLayer.interstitial"));
+  EXPECT_EQ(logCount("Showing preloaded interstitial."), 1);
+  run("until label playpage 1000\n"
+      "tap serviceLayer.interstitial.close\n");
+  EXPECT_FALSE(shown("serviceLayer.interstitial"));
+  EXPECT_EQ(logCount("Screen Dismissed."), 1);
+  EXPECT_EQ(logCount("Waiting for interstitial to preload."), 2);  // the next one is on its way
+  run("tap play_btn\n"
+      "tap next_btns\n"
+      "wait 1199\n");
+  EXPECT_FALSE(shown("serviceLayer.banner"));
+  run("wait 1\n");
+  EXPECT_TRUE(shown("serviceLayer.banner"));
+  EXPECT_EQ(logCount("Received ad:false:320x50"), 1);
+  EXPECT_FALSE(ads().smartVis2);
+  // The strip lets presses through to the game beneath it.
+  EXPECT_NE(engine->stage().hitTarget({layout::kBanner.x + 10, layout::kBanner.y + 10}),
+            node("serviceLayer.banner"));
+  // The end screen takes the banner away.
+  ads().gotoAndStop("finalpages");
+  EXPECT_FALSE(shown("serviceLayer.banner"));
+}
+
+TEST_F(Ads, WithAdvertisingOffOnlyTheVideoServiceIsUsed) {
+  adFree = true;
+  startGame();
+  toMenu();
+  EXPECT_FALSE(sim.banner.initialised());
+  EXPECT_EQ(sim.banner.interstitial(), pf::SimBannerAds::Interstitial::None);
+  EXPECT_TRUE(sim.video.configured());
+  EXPECT_TRUE(sim.video.ready());
+  run("tap play_btn\n"
+      "tap next_btns\n"
+      "wait 700000\n"
+      "expect nMc \"\"\n");  // no countdown, no break
+  EXPECT_EQ(sim.banner.bannerRequests(), 0);
+  EXPECT_FALSE(pf::eng().timers().active(ads().tInt));
+}
+
+// A video service that answers every request inside the call, always unfilled.
+struct AlwaysUnfilled : pf::VideoAds {
+  std::function<void(const pf::VideoEvent&)> handler;
+  int requests = 0;
+  bool supported() const override { return true; }
+  void subscribe(std::function<void(const pf::VideoEvent&)> h) override { handler = std::move(h); }
+  void configure(const std::string&, const std::string&) override {}
+  void request(const std::string& zone) override {
+    ++requests;
+    handler(pf::VideoEvent{pf::VideoEventType::RequestNotFilled, std::nullopt, zone});
+  }
+  void show(const pf::VideoAd&) override {}
+};
+
+TEST_F(Ads, FailedRequestsAreAskedAgainAtOnceWithoutRecursingOrHoldingTheClock) {
+  // The simulated services answer on the clock: a failure is asked again within a frame.
+  startGame();
+  sim.banner.nextInterstitial(pf::SimOutcome::Fail);
+  sim.video.nextRequest(pf::SimOutcome::Fail);
+  int videoRequests = sim.video.requests();
+  run("wait 2000\n");
+  EXPECT_EQ(logCount("Request Not Filled: vz-roomescape-000001"), 1);
+  EXPECT_EQ(logCount("Waiting for interstitial to preload."), 2);
+  run("wait 40\n");
+  EXPECT_EQ(sim.video.requests(), videoRequests + 1);
+  run("wait 2000\n");
+  EXPECT_TRUE(sim.video.ready());
+  EXPECT_TRUE(ads().RequestFilled);
+
+  // A service that fails inside every request: one request a frame, and time goes on.
+  engine.reset();
+  AlwaysUnfilled video;
+  auto set = services.set();
+  set.video = &video;
+  engine = std::make_unique<pf::Engine>(set);
+  game::start(*engine);
+  EXPECT_EQ(video.requests, 1);
+  engine->advanceBy(1000);
+  EXPECT_EQ(engine->now(), 1000);
+  EXPECT_GE(video.requests, 29);  // one a frame
+  EXPECT_LE(video.requests, 32);
+}
+
+TEST_F(Ads, TheCountdownStandsStillUnderEachHaltingCondition) {
+  struct Case {
+    const char* name;
+    std::function<void(game::Ads&, bool)> set;
+  };
+  const Case cases[] = {
+      {"in the background", [](game::Ads& a, bool on) { a.timedeactive = on; }},
+      {"paused", [](game::Ads& a, bool on) { a.gametimePause = on; }},
+      {"offline", [](game::Ads&, bool on) { MyVar.monVal = on; }},
+      {"hint offer open", [](game::Ads&, bool on) { MyVar.Hint_clicked = on; }},
+      {"a game ended", [](game::Ads& a, bool on) { a.gameStatus = on; }},
+  };
+  startGame();
+  toPlay();
+  run("wait 1000\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    double before = ads().timeCnt;
+    c.set(ads(), true);
+    run("wait 3000\n");
+    EXPECT_EQ(ads().timeCnt, before);
+    c.set(ads(), false);
+    run("wait 1000\n");
+    EXPECT_EQ(ads().timeCnt, before - 1);
+  }
+}
+
+// A break reaches its frame 122: the interstitial is asked for and counting starts again.
+void breakEnds(Fixture& f, bool refuse) {
+  f.startGame();
+  f.toPlay();
+  f.ads().timeCnt = 1;
+  if (refuse) f.sim.banner.refuseNextLoad();
+  f.run("wait 1000\n"
+        "expect nMc adv\n"
+        "until nMc ends 5000\n");
+  EXPECT_EQ(f.logCount("Can't load right now- did you wait for the old interstitial to finish?"), refuse ? 1 : 0);
+  EXPECT_TRUE(pf::eng().timers().active(f.ads().tInt));
+  f.run("wait 1500\n");
+  EXPECT_EQ(f.shown("serviceLayer.interstitial"), !refuse);
+  EXPECT_EQ(f.ads().timeCnt, 600 - 1);  // counting again (the card does not stop the game)
+}
+
+TEST_F(Ads, ABreakEndsWithAnInterstitial) {
+  breakEnds(*this, false);
+}
+
+TEST_F(Ads, ABreakWhoseInterstitialIsRefusedGoesOnWithoutOne) {
+  breakEnds(*this, true);
+}
+
+TEST_F(Ads, TheBackgroundHoldsTheBreakClipOnlyOnFramesTwoToEightyEight) {
+  const std::pair<int, bool> cases[] = {{1, false}, {2, true}, {88, true}, {89, false}, {121, false}};
+  for (auto [frame, held] : cases) {
+    SCOPED_TRACE(frame);
+    startGame("ARM");
+    toPlay();
+    ads().childAs<pf::Clip>("nMc")->gotoAndStop("adv");
+    auto* ins = ads().findAs<pf::Clip>("nMc.ins");
+    ASSERT_NE(ins, nullptr);
+    ins->gotoAndPlay(frame);
+    run("lifecycle background\n"
+        "wait 500\n");
+    EXPECT_EQ(ads().adStatus, held);
+    if (held) {
+      EXPECT_EQ(ins->currentFrame(), frame);
+      run("lifecycle activate\n"
+          "wait 100\n");
+      EXPECT_EQ(ins->currentFrame(), frame + 3);
+    } else {
+      EXPECT_TRUE(frame == 1 || ins->currentFrame() != frame || !ads().child("nMc")->find("ins"));
+    }
+    engine.reset();
+  }
+}
+
+}  // namespace
