@@ -182,7 +182,8 @@ void SimPush::init(const std::string& appId, const std::string& senderNumber, bo
     uint64_t h = 1469598103934665603ull;
     std::string t;
     for (int round = 0; t.size() < 64; ++round) {
-      for (char c : appId + ":" + senderNumber + ":" + std::to_string(round)) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+      for (char c : appId + ":" + senderNumber + ":" + std::to_string(round))
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
       static const char* hex = "0123456789abcdef";
       for (int i = 0; i < 16; ++i) t += hex[(h >> (i * 4)) & 15];
     }

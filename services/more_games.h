@@ -17,9 +17,9 @@ class MoreGamesPanel : public pf::Clip {
   void popy(pf::Event& e);     // yes and the panel's rateBtn (which also opens the rating page)
   void popn(pf::Event& e);     // no
 
-  std::string linkArr[5];                                  // entry 0 empty, 1..4 the app names
+  std::string linkArr[5];                                   // entry 0 empty, 1..4 the app names
   std::map<std::string, std::pair<double, double>> scales;  // remembered scale of each control
-  std::map<std::string, int> aa;                           // index of each entry b1..b4
+  std::map<std::string, int> aa;                            // index of each entry b1..b4
 
  private:
   void pressAnimation(pf::Node* n);

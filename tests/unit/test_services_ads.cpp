@@ -35,8 +35,7 @@ TEST_F(Ads, WithAdvertisingOnTheSplashShowsAnInterstitialAndPlayShowsTheBanner) 
   EXPECT_EQ(logCount("Received ad:false:320x50"), 1);
   EXPECT_FALSE(ads().smartVis2);
   // The strip lets presses through to the game beneath it.
-  EXPECT_NE(engine->stage().hitTarget({layout::kBanner.x + 10, layout::kBanner.y + 10}),
-            node("serviceLayer.banner"));
+  EXPECT_NE(engine->stage().hitTarget({layout::kBanner.x + 10, layout::kBanner.y + 10}), node("serviceLayer.banner"));
   // The end screen takes the banner away.
   ads().gotoAndStop("finalpages");
   EXPECT_FALSE(shown("serviceLayer.banner"));
@@ -134,9 +133,10 @@ void breakEnds(Fixture& f, bool refuse) {
   f.toPlay();
   f.ads().timeCnt = 1;
   if (refuse) f.sim.banner.refuseNextLoad();
-  f.run("wait 1000\n"
-        "expect nMc adv\n"
-        "until nMc ends 5000\n");
+  f.run(
+      "wait 1000\n"
+      "expect nMc adv\n"
+      "until nMc ends 5000\n");
   EXPECT_EQ(f.logCount("Can't load right now- did you wait for the old interstitial to finish?"), refuse ? 1 : 0);
   EXPECT_TRUE(pf::eng().timers().active(f.ads().tInt));
   f.run("wait 1500\n");
