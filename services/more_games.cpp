@@ -9,10 +9,10 @@
 namespace services {
 
 namespace {
-// Entries and buttons in the panel's own coordinates (its box is kMoreGamesPanel in the layout).
-constexpr pf::Rect kEntry{0, 0, 96, 72};
-constexpr double kEntryStep = 108;
-constexpr pf::Rect kYes{0, 96, 96, 56}, kRate{108, 96, 200, 56}, kNo{336, 96, 96, 56};
+// Entries and buttons in one row, in the panel's own coordinates (layout::kMoreGamesPanel).
+constexpr pf::Rect kEntry{0, 0, 84, 72};
+constexpr double kEntryStep = 92;
+constexpr pf::Rect kYes{368, 0, 56, 72}, kRate{436, 0, 56, 72}, kNo{504, 0, 56, 72};
 
 pf::Placement shape(const std::string& name, pf::Rect r, const std::string& painter) {
   pf::Placement p;
@@ -80,21 +80,32 @@ void MoreGamesPanel::popn(pf::Event& e) {
 }
 
 void registerMoreGamesPanel() {
-  pf::Painters::instance().add("moreGames.entry", [](const pf::Node& n, pf::DrawList& dl) {
-    std::string label = "Game " + n.name.substr(1);
-    art::labelButton(dl, n.extent, label, art::Icon::Grid, art::ButtonTone::Primary, 20);
+  auto& painters = pf::Painters::instance();
+  // An entry: a game's tile with its number; yes, rate and no as round icon controls.
+  painters.add("moreGames.entry", [](const pf::Node& n, pf::DrawList& dl) {
+    pf::Rect face = art::buttonBase(dl, n.extent);
+    art::drawIcon(dl, art::Icon::Grid, face.x + face.w / 2, face.y + 22, 24);
+    dl.text(n.name.substr(1), face.x + face.w / 2, face.y + face.h - 16,
+            {20, art::kLabel, pf::Align::Center, pf::VAlign::Middle, true});
+  });
+  painters.add("moreGames.yes",
+               [](const pf::Node& n, pf::DrawList& dl) { art::iconButton(dl, n.extent, art::Icon::Check); });
+  painters.add("moreGames.rate",
+               [](const pf::Node& n, pf::DrawList& dl) { art::iconButton(dl, n.extent, art::Icon::Star); });
+  painters.add("moreGames.no", [](const pf::Node& n, pf::DrawList& dl) {
+    art::iconButton(dl, n.extent, art::Icon::Cross, art::ButtonTone::Secondary);
   });
   pf::ClipKind k;
   k.name = "MoreGamesPanel";
-  k.extent = {0, 0, 4 * kEntryStep - 12, kYes.y + kYes.h};
+  k.extent = {0, 0, kNo.x + kNo.w, kEntry.h};
   for (int i = 1; i <= 4; ++i) {
     pf::Rect r = kEntry;
     r.x = (i - 1) * kEntryStep;
     k.children.push_back(shape("b" + std::to_string(i), r, "moreGames.entry"));
   }
-  k.children.push_back(shape("yes", kYes, "btn.yes"));
-  k.children.push_back(shape("rateBtn", kRate, "btn.rate"));
-  k.children.push_back(shape("no", kNo, "btn.no"));
+  k.children.push_back(shape("yes", kYes, "moreGames.yes"));
+  k.children.push_back(shape("rateBtn", kRate, "moreGames.rate"));
+  k.children.push_back(shape("no", kNo, "moreGames.no"));
   k.make = [] { return std::make_shared<MoreGamesPanel>(); };
   pf::KindRegistry::instance().add(std::move(k));
 }

@@ -303,6 +303,7 @@ void registerController() {
   ch.push_back(shape("next_btns", layout::kNextBtn, "btn.next", kInstructionFrame, kInstructionFrame));
   ch.push_back(text("total_txt", layout::kTotalTxt, art::scoreText(), kFinalFrame, kFinalFrame));
   ch.push_back(shape("again_btn", layout::kAgainBtn, "btn.again", kFinalFrame, kFinalFrame));
+  ch.push_back(at("morePanel", "MoreGamesPanel", layout::kMoreGamesPanel, kFinalFrame, kFinalFrame));
   for (auto [from, to] : {std::pair{kPlaypageFrame, kMainFrame}, std::pair{kFinalFrame, kFinalFrame}}) {
     if (from == kPlaypageFrame) {
       ch.push_back(shape("rateBtn", layout::kRateBtn, "btn.rate", kPlaypageFrame, kInstructionFrame));

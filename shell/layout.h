@@ -24,6 +24,7 @@ constexpr Rect kNextBtn{700, 340, 200, 80};  // next_btns
 // End screen "finalpages".
 constexpr Rect kTotalTxt{330, 220, 300, 90};  // total_txt, the score
 constexpr Rect kAgainBtn{380, 340, 200, 80};  // again_btn
+constexpr Rect kMoreGamesPanel{200, 440, 560, 72};  // MoreGamesPanel, between rateBtn and blockAds
 // Splash (start-up step): the SplashClip covers the canvas.
 constexpr Rect kFull{0, 0, W, H};
 

@@ -101,15 +101,15 @@ TEST_F(Links, TheMenuOpensTheDeveloperAndPrivacyPages) {
 TEST_F(Links, AMoreGamesEntryOpensItsStorePageAndEveryButtonSpringsBack) {
   startGame();
   toMenu();
-  auto panel = pf::makeClip("MoreGamesPanel", "more");
-  ads().addChild(panel);
-  auto* p = static_cast<services::MoreGamesPanel*>(panel.get());
+  ads().gotoAndStop("finalpages");  // the panel sits on the end screen
+  auto* p = ads().findAs<services::MoreGamesPanel>("morePanel");
+  ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->aa["b3"], 3);
   EXPECT_FALSE(p->child("b1")->mouseChildren);
   const std::string prefix{settings::APP_PAGE_PREFIX};
   for (int i = 1; i <= 4; ++i) {
     SCOPED_TRACE(i);
-    std::string b = "more.b" + std::to_string(i);
+    std::string b = "morePanel.b" + std::to_string(i);
     size_t before = pages().size();
     run("press " + b + "\nrelease " + b + "\n");
     ASSERT_EQ(pages().size(), before + 1);
@@ -119,7 +119,7 @@ TEST_F(Links, AMoreGamesEntryOpensItsStorePageAndEveryButtonSpringsBack) {
   for (const char* b : {"yes", "no", "rateBtn"}) {
     SCOPED_TRACE(b);
     auto* n = p->child(b);
-    run(std::string("press more.") + b + "\n");
+    run(std::string("press morePanel.") + b + "\n");
     EXPECT_NEAR(n->scaleX, 0.7, 1e-9);
     EXPECT_NEAR(n->scaleY, 0.7, 1e-9);
     run("wait 100\n");
