@@ -21,8 +21,8 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simul
   std::string dir = opt.dataDir;
   if (dir.empty()) {
     // A run of its own: nothing from an earlier run leaks in, and the folder goes away at the end.
-    std::string tmpl = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) +
-                       "/roomescape-XXXXXX";
+    std::string tmpl =
+        (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) + "/roomescape-XXXXXX";
     if (::mkdtemp(tmpl.data())) dir = tempDir_ = tmpl;
   }
   storage_ = std::make_unique<native::FileStorage>(dir);

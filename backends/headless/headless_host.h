@@ -13,7 +13,7 @@
 namespace headless {
 
 struct Options {
-  std::string dataDir;                 // empty: a fresh temporary folder
+  std::string dataDir;  // empty: a fresh temporary folder
   std::string processorFamily = "x86_64";
   bool online = true;
   double shotScale = 1;
