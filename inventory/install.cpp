@@ -1,11 +1,13 @@
 // Fills the controller's hooks with the inventory's handlers, and the operations the props call.
 #include "inventory/install.h"
 
+#include "inventory/counted_ops.h"
 #include "inventory/counted_sets.h"
 #include "inventory/drop.h"
 #include "inventory/slot_press.h"
 #include "shell/ads.h"
 #include "shell/scene_hooks.h"
+#include "world/pickups.h"
 
 #if __has_include("props/root_ops.h")
 #include "props/root_ops.h"
@@ -33,6 +35,7 @@ void fillPropOps() {
   ops.settextFun = [](int item) {
     if (const auto* set = countedSetOf(item)) refreshBadge(ads(), *set);
   };
+  ops.setStartFun1 = [](int item) { shortFlight(ads(), item); };
 }
 #endif
 
@@ -43,6 +46,8 @@ void install() {
   h.inventrys = [](game::Ads& a) { inventrys(a); };
   h.pannalscontentclicks = [](game::Ads& a, pf::Event& e) { pannalscontentclicks(a, e); };
   h.hitfunscheck = [](game::Ads& a, pf::Event& e) { hitfunscheck(a, e); };
+  // A second piece of a carried set shows the short flight; the badge counts up at its end.
+  world::countedPieceFlight() = [](game::Ads& a, int item) { shortFlight(a, item); };
 #ifdef RE_INVENTORY_FILLS_PROP_OPS
   fillPropOps();
 #endif

@@ -141,6 +141,37 @@ class Ads : public pf::Clip {
   void BiscutCountFun2();
   void KombuCountFun2();
   void StickCountFun2();
+  // Counted sets: the short flight of a piece whose stack is already carried (start, shrink, end),
+  // the take check right after a placement, the completion 100 ms after it (the lords have none).
+  void LordStartFun1();
+  void LionStartFun1();
+  void KnifeStartFun1();
+  void BiscutStartFun1();
+  void KombuStartFun1();
+  void StickStartFun1();
+  void LordStartTween1();
+  void LionStartTween1();
+  void KnifeStartTween1();
+  void BiscutStartTween1();
+  void KombuStartTween1();
+  void StickStartTween1();
+  void LordStartTween2();
+  void LionStartTween2();
+  void KnifeStartTween2();
+  void BiscutStartTween2();
+  void KombuStartTween2();
+  void StickStartTween2();
+  void LordTakeFun();
+  void LionTakeFun();
+  void KnifeTakeFun();
+  void BiscutTakeFun();
+  void KombuTakeFun();
+  void StickTakeFun();
+  void Lion_Fun();
+  void Knife_Fun();
+  void Biscut_Fun();
+  void Kombu_Fun();
+  void Stick_Fun();
 
   // ---- Outside services (services/) ----
   void BannerAdsSetup();

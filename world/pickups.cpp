@@ -105,10 +105,12 @@ void takePiece(game::Ads& a, pf::Node& node, const LooseRow& row) {
   node.buttonMode = false;
   node.visible = false;
   node.offTagged(eventOf(row.input), row.handler);
-  refreshBadge(a, row.item);
+  auto& flight = countedPieceFlight();
+  // The short flight refreshes the badge at its end; without it, the badge counts up at once.
+  if (stackWasEmpty || !flight) refreshBadge(a, row.item);
   if (stackWasEmpty) {
     giveToBar(a, row.item);  // the stack enters the bar with the full flight, showing 1
-  } else if (auto& flight = countedPieceFlight()) {
+  } else if (flight) {
     flight(a, row.item);
   }
 }
