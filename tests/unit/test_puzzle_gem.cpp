@@ -7,12 +7,19 @@
 #include "puzzles/gem_puzzle.h"
 #include "shell/diag.h"
 #include "test_props_fixture.h"
+#include "test_shell_fixture.h"
 
 namespace {
 
 using Faces = std::vector<int>;  // pieces 1..7
 const Faces kStart{1, 2, 3, 1, 3, 2, 4};
 const Faces kSolved{1, 1, 2, 4, 3, 2, 3};
+
+Faces faces(const puzzles::GemPuzzleProp& p) {
+  Faces f;
+  for (int n = 1; n <= 7; ++n) f.push_back(p.piece(n)->currentFrame());
+  return f;
+}
 
 class GemPuzzleTest : public PropsTest {
  protected:
@@ -28,11 +35,6 @@ class GemPuzzleTest : public PropsTest {
     return *p;
   }
   void wait(int ms) { pf::eng().advanceBy(ms); }
-  static Faces faces(const puzzles::GemPuzzleProp& p) {
-    Faces f;
-    for (int n = 1; n <= 7; ++n) f.push_back(p.piece(n)->currentFrame());
-    return f;
-  }
   static void setFaces(puzzles::GemPuzzleProp& p, const Faces& f) {
     for (int n = 1; n <= 7; ++n) p.piece(n)->gotoAndStop(f[n - 1]);
   }
@@ -203,6 +205,29 @@ TEST_F(GemPuzzleTest, TheFarViewShowsTheStartAndArmsNothing) {
     EXPECT_FALSE(far.rotor(k)->buttonMode);
     EXPECT_FALSE(far.rotor(k)->hasAnyListener(pf::EventType::Tap));
   }
+}
+
+// The board in its close-up, played by input in a whole game.
+struct GemInGame : shelltest::Fixture {
+  void SetUp() override {
+    start();
+    toMain();
+    game::MyVar.click21 = game::MyVar.diamond_hit = true;  // as the four gems leave it
+    run("tap Right_btn\nwait 300\ntap mv4\nwait 300\nexpect label f12\n");
+  }
+  puzzles::GemPuzzleProp* board() { return ads().findAs<puzzles::GemPuzzleProp>("door"); }
+};
+
+TEST_F(GemInGame, ALeftBoardStartsOverAndTheSolvedOneHandsOverTheDoll) {
+  run("tap door.r1\nwait 300\ntap Down_btn\nwait 600\nexpect label f1\nexpect gate open\n");  // left mid-move
+  run("tap mv4\nwait 300\nexpect label f12\n");
+  ASSERT_NE(board(), nullptr);
+  EXPECT_EQ(faces(*board()), kStart);
+  std::string taps;
+  for (int k : {1, 3, 2, 3, 1, 1, 2, 2}) taps += "tap door.r" + std::to_string(k) + "\nwait 700\n";
+  run(taps + "expect MyVar.puzzle1 true\nwait 400\nexpect gate open\ntap door.doll\nwait 1400\nexpect bar [15]\n");
+  EXPECT_EQ(board()->frameLabel(), "a3");
+  EXPECT_FALSE(board()->child("doll")->visible);
 }
 
 }  // namespace
