@@ -6,6 +6,7 @@
 
 #include "puzzles/gem_puzzle.h"
 #include "shell/diag.h"
+#include "shell/layout.h"
 #include "test_props_fixture.h"
 #include "test_shell_fixture.h"
 
@@ -228,6 +229,22 @@ TEST_F(GemInGame, ALeftBoardStartsOverAndTheSolvedOneHandsOverTheDoll) {
   run(taps + "expect MyVar.puzzle1 true\nwait 400\nexpect gate open\ntap door.doll\nwait 1400\nexpect bar [15]\n");
   EXPECT_EQ(board()->frameLabel(), "a3");
   EXPECT_FALSE(board()->child("doll")->visible);
+}
+
+// The clue hangs in the painting wall where a player sees it whole: clear of the HUD and of every
+// hotspot, and never catching a press meant for what lies beneath.
+TEST_F(GemInGame, TheClueHangsClearOfTheHotspotsAndTheHud) {
+  run("tap Down_btn\nwait 300\nexpect label f1\n");
+  pf::Node* clue = ads().child("gemclue");
+  ASSERT_NE(clue, nullptr);
+  pf::Rect box = clue->stageBounds();
+  EXPECT_TRUE(pf::Rect(0, 0, 960, 540).contains({box.x, box.y}));
+  for (pf::Rect hud :
+       {pf::Rect{0, 0, 100, 540}, layout::kLeftBtn, layout::kRightBtn, pf::Rect{640, 0, 320, 64}, layout::kBanner})
+    EXPECT_FALSE(box.intersects(hud));
+  for (const auto& n : ads().children())
+    if (n->name.rfind("mv", 0) == 0) EXPECT_FALSE(box.intersects(n->stageBounds())) << n->name;
+  EXPECT_NE(engine->stage().hitTarget(box.centre()), clue);
 }
 
 }  // namespace
