@@ -1,5 +1,6 @@
 // The gem puzzle in play: a rotor tap slides three pieces along their ring for half a second, they
 // snap back home showing the rotated faces, and 100 ms later the arrangement is tested.
+#include <functional>
 #include <string>
 
 #include "platform/engine.h"
@@ -9,12 +10,12 @@
 
 namespace puzzles {
 
-void GemPuzzleProp::later(int ms, void (GemPuzzleProp::*fn)()) {
+std::function<void()> GemPuzzleProp::whileShown(void (GemPuzzleProp::*fn)()) {
   std::weak_ptr<pf::Node> self = this->self();
-  pf::eng().timers().setTimeout(ms, [self, fn] {
+  return [self, fn] {
     auto n = self.lock();
     if (n && n->onStage()) (static_cast<GemPuzzleProp*>(n.get())->*fn)();
-  });
+  };
 }
 
 void GemPuzzleProp::fun2(pf::Event& e) {
@@ -50,17 +51,10 @@ void GemPuzzleProp::fun2(pf::Event& e) {
   }
   mouseEnabled = false;
   mouseChildren = false;
-  std::weak_ptr<pf::Node> self = this->self();
-  auto ending = [self](void (GemPuzzleProp::*fn)()) {
-    return [self, fn] {
-      auto n = self.lock();
-      if (n && n->onStage()) (static_cast<GemPuzzleProp*>(n.get())->*fn)();
-    };
-  };
   for (int j = 1; j <= 3; ++j) {
     GemPiece* target = tArr2[j];
     pf::eng().tweens().to(mArr2[j], kSlideSeconds, {{pf::Prop::X, target->x}, {pf::Prop::Y, target->y}},
-                          pf::Ease::Default, ending(j < 3 ? &GemPuzzleProp::endFun : &GemPuzzleProp::endFun1));
+                          pf::Ease::Default, whileShown(j < 3 ? &GemPuzzleProp::endFun : &GemPuzzleProp::endFun1));
   }
 }
 
@@ -78,7 +72,7 @@ void GemPuzzleProp::endFun() {
 void GemPuzzleProp::endFun1() {
   endFun();
   if (game::adsExists()) game::ads().DisabledFunc();
-  later(kCheckDelayMs, &GemPuzzleProp::checkFun);
+  pf::eng().timers().setTimeout(kCheckDelayMs, whileShown(&GemPuzzleProp::checkFun));
 }
 
 void GemPuzzleProp::checkFun() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,8 +80,8 @@ class GemPuzzleProp : public props::Prop {
  private:
   void loadLists();
   void disarmRotors();
-  // Runs `fn` on this prop later, unless the prop has left the screen by then.
-  void later(int ms, void (GemPuzzleProp::*fn)());
+  // A call of `fn` for a timer or a tween's end that does nothing once the prop has left the screen.
+  std::function<void()> whileShown(void (GemPuzzleProp::*fn)());
 };
 
 }  // namespace puzzles

@@ -115,7 +115,9 @@ TEST_F(DialLockTest, TheCombinationOpensTheLockOnlyWithItsClue) {
 
     // Without the clue the right faces are refused without a word, and the dials stay armed.
     setCombination(p, c);
-    for (size_t i = 0; i < c.faces.size(); ++i) EXPECT_EQ(face(p, static_cast<int>(i) + 1), c.faces[i]);
+    for (size_t i = 0; i < c.faces.size(); ++i) {
+      EXPECT_EQ(face(p, static_cast<int>(i) + 1), c.faces[i]);
+    }
     EXPECT_FALSE(game::MyVar.*c.solved);
     EXPECT_TRUE(gateOpen());
     EXPECT_TRUE(calls.empty());
@@ -191,7 +193,9 @@ TEST_F(DialLockTest, AnOvershotDialKeepsTheLockShutUntilItIsBuiltAgain) {
     remove(p);
 
     auto& fresh = lock(c, "again");
-    for (size_t i = 1; i <= c.faces.size(); ++i) EXPECT_EQ(face(fresh, static_cast<int>(i)), 1);
+    for (size_t i = 1; i <= c.faces.size(); ++i) {
+      EXPECT_EQ(face(fresh, static_cast<int>(i)), 1);
+    }
     setCombination(fresh, c);
     EXPECT_TRUE(game::MyVar.*c.solved);
     wait(800);  // the opening ends with the gate open again

@@ -240,10 +240,14 @@ TEST_F(GemInGame, TheClueHangsClearOfTheHotspotsAndTheHud) {
   pf::Rect box = clue->stageBounds();
   EXPECT_TRUE(pf::Rect(0, 0, 960, 540).contains({box.x, box.y}));
   for (pf::Rect hud :
-       {pf::Rect{0, 0, 100, 540}, layout::kLeftBtn, layout::kRightBtn, pf::Rect{640, 0, 320, 64}, layout::kBanner})
+       {pf::Rect{0, 0, 100, 540}, layout::kLeftBtn, layout::kRightBtn, pf::Rect{640, 0, 320, 64}, layout::kBanner}) {
     EXPECT_FALSE(box.intersects(hud));
-  for (const auto& n : ads().children())
-    if (n->name.rfind("mv", 0) == 0) EXPECT_FALSE(box.intersects(n->stageBounds())) << n->name;
+  }
+  for (const auto& n : ads().children()) {
+    if (n->name.rfind("mv", 0) == 0) {
+      EXPECT_FALSE(box.intersects(n->stageBounds())) << n->name;
+    }
+  }
   EXPECT_NE(engine->stage().hitTarget(box.centre()), clue);
 }
 
