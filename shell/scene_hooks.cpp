@@ -18,6 +18,10 @@ std::map<std::string, std::function<void(Ads&)>>& setups() {
   static std::map<std::string, std::function<void(Ads&)>> m;
   return m;
 }
+std::vector<pf::Placement>& pagePlacements() {
+  static std::vector<pf::Placement> v;
+  return v;
+}
 int sceneFrame(const std::string& label) {
   int f = frameOfLabel(label);
   if (f < kMainFrame || f > kLastSceneFrame) throw std::invalid_argument("'" + label + "' is not a scene step");
@@ -39,11 +43,6 @@ void removeScenePlacement(const std::string& label, const std::string& name) {
   auto& v = placements();
   auto same = [&](const ScenePlacement& s) { return s.label == label && s.placement.name == name; };
   v.erase(std::remove_if(v.begin(), v.end(), same), v.end());
-}
-
-std::vector<pf::Placement>& pagePlacements() {
-  static std::vector<pf::Placement> v;
-  return v;
 }
 
 void addPanelPlacement(pf::Placement p) {
