@@ -32,7 +32,7 @@ constexpr Rect kFull{0, 0, W, H};
 // Arrows: Left just right of the bar, Right at the right edge, Down at the bottom centre.
 constexpr Rect kLeftBtn{104, 226, 64, 88};
 constexpr Rect kRightBtn{888, 226, 64, 88};
-constexpr Rect kDownBtn{440, 468, 80, 64};
+constexpr Rect kDownBtn{868, 462, 80, 64};  // bottom-right, clear of the banner strip
 // Top-right cluster: hint, pause, clock.
 constexpr Rect kWalkBtn{770, 8, 56, 56};    // walk_btn, the hint button
 constexpr Rect kPauseBtn{896, 8, 56, 56};   // pause_btn, frame 1 playing, frame 2 paused
