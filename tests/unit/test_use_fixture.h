@@ -35,6 +35,13 @@ struct Use : invtest::Bar {
   }
 
   pf::Node* node(const std::string& path) { return ads().find(path); }
+  // A press and release on the thing at `path` (a piece is taken on the press), then a wait.
+  void pick(const std::string& path, int thenMs = 900) {
+    pf::Point c = node(path)->stageBounds().centre();
+    stage().pointerDown(c.x, c.y);
+    stage().pointerUp(c.x, c.y);
+    wait(thenMs);
+  }
   pf::Clip* clip(const std::string& path) { return ads().findAs<pf::Clip>(path); }
   pf::Clip* door() { return clip("door"); }
   std::string badge(int n) { return slot(n)->childAs<pf::TextField>("gtxt")->text; }
