@@ -11,6 +11,8 @@
 #include "backends/web/draw_encoding.h"
 #include "backends/web/web_js.h"
 #include "backends/web/web_services.h"
+#include "platform/sim_services.h"
+#include "services/sim_settings.h"
 #include "shell/game.h"
 
 namespace web {
@@ -42,9 +44,11 @@ class WebGame {
     s.network = &network_;
     s.browser = &browser_;
     s.system = &system_;
+    sim_.install(s);  // the ads, video, push and rating a player sees
     engine_ = std::make_unique<pf::Engine>(s);
     start_ = emscripten_get_now();
     game::start(*engine_);
+    system_.fire(pf::LifecycleEvent::Invoke, "launch");
     draw(true);
   }
 
@@ -158,6 +162,7 @@ class WebGame {
   }
 
   pf::NullServices null_;
+  pf::SimServices sim_{services::simulatedServiceSettings()};
   WebStorage storage_;
   WebNetwork network_;
   WebBrowser browser_;

@@ -40,6 +40,7 @@ async function openFromMenu(context, page, control, touch) {
   await context.route('https://*.example.com/**', (r) => r.fulfill({contentType: 'text/html', body: '<p>page</p>'}));
   await firstFrame(page);
   await until(page, 'label', 'playpage', 30000);
+  await closeInterstitial(page, touch);
   const [popup] = await Promise.all([context.waitForEvent('page', {timeout: 5000}), tap(page, control, {touch})]);
   await popup.waitForLoadState();
   assert.equal(await popup.evaluate(() => window.opener), null);
@@ -50,9 +51,19 @@ async function openFromMenu(context, page, control, touch) {
   await popup.close();
 }
 
+// The interstitial shown at the end of the splash covers the menu until the player closes it.
+async function closeInterstitial(page, touch) {
+  const showing = () => window.roomescape.centreOf('serviceLayer.interstitial.close');
+  if (!(await page.evaluate(showing))) return;
+  await tap(page, 'serviceLayer.interstitial.close', {touch});
+  await page.waitForFunction((f) => !window.roomescape.centreOf('serviceLayer.interstitial.close'), null,
+                             {timeout: 3000, polling: 50});
+}
+
 async function playToMain(page, touch) {
   await firstFrame(page);
   await until(page, 'label', 'playpage', 30000);
+  await closeInterstitial(page, touch);
   await tap(page, 'play_btn', {touch});
   await until(page, 'label', 'instrcutionpage', 5000);
   await tap(page, 'next_btns', {touch});
@@ -99,9 +110,9 @@ test('a desktop browser opens the menu\'s page on a click, plays into main and w
 
 test('the browser draws main as the desktop renderer does', {skip: !existsSync(HEADLESS) && `no ${HEADLESS}`}, async () => {
   const shot = join(outDir, 'desktop-main.png');
-  const script = ['until label playpage 30000', 'tap play_btn', 'until label instrcutionpage 3000', 'tap next_btns',
+  const script = ['until label playpage 30000', 'wait 300', 'tap serviceLayer.interstitial.close', 'tap play_btn', 'until label instrcutionpage 3000', 'tap next_btns',
     'until label main 3000', 'wait 700', `shot ${shot}`].join('\n');
-  execFileSync(HEADLESS, ['-'], {input: script});
+  execFileSync(HEADLESS, ['--sim-services', '-'], {input: script});
   const {context, page, errors} = await open();
   try {
     await playToMain(page, false);
