@@ -5,6 +5,7 @@
 
 #include "inventory/bar.h"
 #include "inventory/counted_ops.h"
+#include "inventory/drop.h"
 #include "platform/engine.h"
 #include "shell/layout.h"
 
@@ -78,6 +79,7 @@ using pf::Prop;
 void flightStart(Ads& a, int item) {
   const CountedOpsRow* ops = countedOpsOf(item);
   auto* proxy = proxyOf(a);
+  finishFlyBack(a);
   a.DisabledFunc();
   if (!proxy) return (a.*(ops->startTween2))();
   proxy->gotoAndStop(item);

@@ -32,6 +32,14 @@ void missPath(Ads& a) {
   pf::eng().timers().setTimeout(kSettleAfterMissMs, [&a] { a.boolabcdstru(); });
 }
 
+void finishFlyBack(Ads& a) {
+  auto* proxy = proxyOf(a);
+  auto& tweens = pf::eng().tweens();
+  if (!proxy || !tweens.isTweening(proxy)) return;
+  tweens.killTweensOf(proxy);
+  a.showobjects();
+}
+
 namespace {
 
 // The groups that open their door once every place is filled, each in its own scene.

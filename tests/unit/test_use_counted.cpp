@@ -133,3 +133,43 @@ TEST_F(Counted, AStackOfOnePlacedLeavesTheBarAndTheNextPieceBringsItBackWithTheF
 }
 
 }  // namespace
+
+namespace {
+
+struct Pick {
+  const char* what;
+  const char* scene;
+  const char* piece;
+  int item;   // what the pick-up hands over
+  int carry;  // a stack carried already, so that the short flight runs (0: none)
+};
+
+std::ostream& operator<<(std::ostream& o, const Pick& p) {
+  return o << p.what;
+}
+
+struct FlightAfterMiss : usetest::Use, ::testing::WithParamInterface<Pick> {};
+
+// A miss leaves input open while the item flies back, so a pick-up can start at once: its flight
+// takes the proxy over, and the fly-back's end (every slot shown again) must still happen.
+TEST_P(FlightAfterMiss, APickUpDuringAFlyBackStillBringsTheMissedItemBack) {
+  const Pick& c = GetParam();
+  enter(c.scene);
+  if (c.carry) carry(c.carry);
+  carry(42);
+  drop(42, "Down_btn");  // a miss
+  wait(50);
+  EXPECT_TRUE(gateOpen());
+  pick(c.piece, 1400);
+  EXPECT_TRUE(gateOpen());
+  EXPECT_TRUE(slot(42)->visible);
+  EXPECT_TRUE(slot(c.item)->visible);
+  EXPECT_FALSE(ads().coomonboo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, FlightAfterMiss,
+                         ::testing::Values(Pick{"full_flight", "f7", "mummy", 32, 0},
+                                           Pick{"short_flight", "f16", "stick_1", 41, 41}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
