@@ -51,7 +51,9 @@ TEST_P(Rules, TheFirstRuleThatHoldsFiresOrTheItemFliesBack) {
 
   if (c.rule != 0) {
     const auto& r = inventory::useRules()[c.rule - 1];
-    if (r.sets) EXPECT_TRUE(MyVar.*r.sets);
+    if (r.sets) {
+      EXPECT_TRUE(MyVar.*r.sets);
+    }
     return;
   }
   // A miss changes no flag; the item is back in its place, a piece back on its stack.
@@ -164,7 +166,9 @@ TEST(UseRuleTable, RulesStandInTheirOrderOverItemsThatCanBeDropped) {
     EXPECT_EQ(kind->use == inventory::ItemUse::Counted, r.kind == inventory::UseKind::Piece);
     EXPECT_NE(r.scene == nullptr, r.panelFrame == 0);
     EXPECT_EQ(r.panelFrame != 0, r.n >= 48);
-    if (r.kind == inventory::UseKind::Piece) EXPECT_EQ(r.unset, r.sets);
+    if (r.kind == inventory::UseKind::Piece) {
+      EXPECT_EQ(r.unset, r.sets);
+    }
   }
 }
 
