@@ -11,26 +11,28 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
+// A vessel's body as a fresh closed path, the same on both sides: from the left of its mouth
+// (-mouth.x, mouth.y) a curve through the mirrored controls down to its foot, across the foot, and
+// back up the right side. All points are given for the right side.
+void bellyPath(DrawList& dl, Point mouth, Point upper, Point lower, Point foot) {
+  dl.beginPath();
+  dl.moveTo(-mouth.x, mouth.y);
+  dl.curveTo(-upper.x, upper.y, -lower.x, lower.y, -foot.x, foot.y);
+  dl.lineTo(foot.x, foot.y);
+  dl.curveTo(lower.x, lower.y, upper.x, upper.y, mouth.x, mouth.y);
+  dl.closePath();
+}
+
 }  // namespace
 
 void paintPot(DrawList& dl, const Look& k) {
   groundShadow(dl, 2, 40, 30, 5);
   // Round belly on a narrow foot.
-  dl.beginPath();
-  dl.moveTo(-14, -24);
-  dl.curveTo(-42, -16, -42, 26, -18, 38);
-  dl.lineTo(18, 38);
-  dl.curveTo(42, 26, 42, -16, 14, -24);
-  dl.closePath();
+  bellyPath(dl, {14, -24}, {42, -16}, {42, 26}, {18, 38});
   inked(dl, orb(k.main, -4, 4, 38));
   // A painted zigzag band round the belly.
   dl.save();
-  dl.beginPath();
-  dl.moveTo(-14, -24);
-  dl.curveTo(-42, -16, -42, 26, -18, 38);
-  dl.lineTo(18, 38);
-  dl.curveTo(42, 26, 42, -16, 14, -24);
-  dl.closePath();
+  bellyPath(dl, {14, -24}, {42, -16}, {42, 26}, {18, 38});
   dl.clip();
   seg(dl, -40, -2, 40, -2, dim(k.main, 0.4), 2.2);
   seg(dl, -40, 14, 40, 14, dim(k.main, 0.4), 2.2);
@@ -62,21 +64,11 @@ void paintUrn(DrawList& dl, const Look& k) {
   // Foot and body.
   shape(dl, {{-10, 32}, {10, 32}, {17, 41}, {-17, 41}});
   inked(dl, volume(gold, -17, 32, 17, 41));
-  dl.beginPath();
-  dl.moveTo(-13, -14);
-  dl.curveTo(-38, -8, -34, 26, -11, 34);
-  dl.lineTo(11, 34);
-  dl.curveTo(34, 26, 38, -8, 13, -14);
-  dl.closePath();
+  bellyPath(dl, {13, -14}, {38, -8}, {34, 26}, {11, 34});
   inked(dl, orb(k.main, -4, 6, 32));
   // Gold bands with a row of diamonds.
   dl.save();
-  dl.beginPath();
-  dl.moveTo(-13, -14);
-  dl.curveTo(-38, -8, -34, 26, -11, 34);
-  dl.lineTo(11, 34);
-  dl.curveTo(34, 26, 38, -8, 13, -14);
-  dl.closePath();
+  bellyPath(dl, {13, -14}, {38, -8}, {34, 26}, {11, 34});
   dl.clip();
   dl.fillRect(-40, 2, 80, 3, gold);
   dl.fillRect(-40, 15, 80, 3, gold);
