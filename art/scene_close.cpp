@@ -26,12 +26,25 @@ void propShadow(DrawList& dl, double y = kFoot) {
   contactShadow(dl, kProp.x + kProp.w / 2, y + 4, kProp.w * 0.5, 18, 0.35);
 }
 
+// The shadows on a top: the prop's, and the loose piece's at the right.
+void shadowsOnTop(DrawList& dl) {
+  propShadow(dl);
+  contactShadow(dl, 770, 428, 56, 10, 0.4);
+}
+
+// The inked back edge of a top, where it meets the wall.
+void backEdge(DrawList& dl) {
+  dl.beginPath();
+  dl.moveTo(0, kTopY);
+  dl.lineTo(kW, kTopY);
+  dl.stroke(kInk, kLine);
+}
+
 // The common close-up of something standing on a wooden top against the wall.
 void onTop(DrawList& dl, pf::Color wood, int seed) {
   nearWall(dl, 200, kTopY);
   nearTop(dl, kTopY, wood, seed);
-  propShadow(dl);
-  contactShadow(dl, 770, 428, 56, 10, 0.4);
+  shadowsOnTop(dl);
 }
 
 // The bottom of a hung painting's gilt frame, cut by the canvas top (the wall over a table).
@@ -201,12 +214,8 @@ void f18(DrawList& dl) {  // the footstool's buttoned cloth
       dl.lineTo(x + 30, y - 20);
       dl.stroke(withAlpha(kShadow, 0.35), 2);
     }
-  dl.beginPath();
-  dl.moveTo(0, kTopY);
-  dl.lineTo(kW, kTopY);
-  dl.stroke(kInk, kLine);
-  propShadow(dl);
-  contactShadow(dl, 770, 428, 56, 10, 0.4);
+  backEdge(dl);
+  shadowsOnTop(dl);
   nearLight(dl);
 }
 void f20(DrawList& dl) {  // the stool by the fireplace: the chimney's stone at the left
@@ -314,10 +323,7 @@ void f33(DrawList& dl) {  // the window seat's cushion, the night window behind
   }
   dl.fillRect(0, kTopY, kW, kH - kTopY,
               pf::Paint::linear(0, kTopY, 0, kH, {{0, mix(kCloth, kCream, 0.2f)}, {1, mix(kCloth, kShadow, 0.35f)}}));
-  dl.beginPath();
-  dl.moveTo(0, kTopY);
-  dl.lineTo(kW, kTopY);
-  dl.stroke(kInk, kLine);
+  backEdge(dl);
   propShadow(dl);
   nearLight(dl);
 }
@@ -343,12 +349,8 @@ void f35(DrawList& dl) {  // the pedestal's stone top
     dl.curveTo(140 + i * 230, kTopY + 60, 60 + i * 230, kTopY + 100, 160 + i * 230, kH);
     dl.stroke(withAlpha(kWoodLo, 0.25), 2);
   }
-  dl.beginPath();
-  dl.moveTo(0, kTopY);
-  dl.lineTo(kW, kTopY);
-  dl.stroke(kInk, kLine);
-  propShadow(dl);
-  contactShadow(dl, 770, 428, 56, 10, 0.4);
+  backEdge(dl);
+  shadowsOnTop(dl);
   nearLight(dl);
 }
 void f37(DrawList& dl) {  // the bureau's top, its top drawer's pulls below the edge
@@ -503,10 +505,7 @@ void f19(DrawList& dl) {  // inside the hearth: brick, soot, embers
               pf::Paint::radial(480, 0, 600, {{0, withAlpha(kShadow, 0.85)}, {1, withAlpha(kShadow, 0.3)}}));
   dl.fillRect(0, kTopY, kW, kH - kTopY,
               pf::Paint::linear(0, kTopY, 0, kH, {{0, mix(kStone, kShadow, 0.5f)}, {1, kStone}}));
-  dl.beginPath();
-  dl.moveTo(0, kTopY);
-  dl.lineTo(kW, kTopY);
-  dl.stroke(kInk, kLine);
+  backEdge(dl);
   lampGlow(dl, 480, 440, 300, 0.35, pf::rgb(0xff9a4a));
   propShadow(dl);
   // The surround's dark wood at both sides.
