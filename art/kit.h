@@ -56,6 +56,9 @@ void rivet(DrawList& dl, double cx, double cy, double r);
 Rect panelCard(DrawList& dl, Rect r, double frame = 14);
 // A plain paper card (no wooden frame).
 void paperCard(DrawList& dl, Rect r, double radius = 12);
+// The game's title on a dark wooden plate with a gold rim and brass studs, centred on (cx, cy)
+// (the menu's, and the splash's that drops in to the same place).
+void titlePlate(DrawList& dl, double cx, double cy, double w, double h, const std::string& title);
 
 // ---- Controls ---------------------------------------------------------------------------------
 enum class ButtonTone { Primary, Secondary };

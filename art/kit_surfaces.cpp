@@ -204,4 +204,21 @@ void paperCard(DrawList& dl, Rect r, double radius) {
   dl.stroke(kInk, kLineThin);
 }
 
+void titlePlate(DrawList& dl, double cx, double cy, double w, double h, const std::string& title) {
+  Rect p{cx - w / 2, cy - h / 2, w, h};
+  dropShadow(dl, p, 14, 0.5, 12);
+  dl.beginPath();
+  dl.roundRect(p.x, p.y, p.w, p.h, 14);
+  dl.fill(pf::Paint::linear(0, p.y, 0, p.bottom(), {{0, kWood}, {1, kWoodDeep}}));
+  dl.stroke(kInk, kLine);
+  dl.beginPath();
+  dl.roundRect(p.x + 8, p.y + 8, p.w - 16, p.h - 16, 9);
+  dl.stroke(kGold, kLine);
+  for (double sx : {p.x + 22.0, p.right() - 22})
+    for (double sy : {p.y + 22.0, p.bottom() - 22}) rivet(dl, sx, sy, 4);
+  pf::TextStyle st = titleStyle(fitTextSize(title, 54, true, w - 90));
+  st.color = kGoldHi;
+  shadowText(dl, title, cx, cy + 2, st, 3, 0.7);
+}
+
 }  // namespace art

@@ -18,20 +18,7 @@ constexpr double kHoleX = 480, kHoleY = 382, kHoleH = 190;
 void plate(DrawList& dl, double drop) {
   dl.save();
   dl.translate(0, -260 * (1 - drop));
-  Rect p{200, 62, 560, 116};
-  dropShadow(dl, p, 14, 0.5, 12);
-  dl.beginPath();
-  dl.roundRect(p.x, p.y, p.w, p.h, 14);
-  dl.fill(pf::Paint::linear(0, p.y, 0, p.bottom(), {{0, kWood}, {1, kWoodDeep}}));
-  dl.stroke(kInk, kLine);
-  dl.beginPath();
-  dl.roundRect(p.x + 8, p.y + 8, p.w - 16, p.h - 16, 9);
-  dl.stroke(kGold, kLine);
-  for (double sx : {p.x + 22.0, p.right() - 22})
-    for (double sy : {p.y + 22.0, p.bottom() - 22}) rivet(dl, sx, sy, 4);
-  pf::TextStyle st = titleStyle(fitTextSize("Escape the Study", 54, true, p.w - 90));
-  st.color = kGoldHi;
-  shadowText(dl, "Escape the Study", 480, 122, st, 3, 0.7);
+  titlePlate(dl, 480, 120, 560, 116, "Escape the Study");
   dl.restore();
 }
 
