@@ -153,34 +153,18 @@ void tileFace(DrawList& dl, int face, double cx, double cy, double s) {
   double q = r * 0.55;
   switch (face) {
     case 1:
-      dl.fillEllipse(cx, cy, q * 0.55, q * 0.55, c);
-      for (int i = 0; i < 8; ++i) {
-        double a = i * kPropPi / 4;
-        dl.beginPath();
-        dl.moveTo(cx + std::cos(a) * q * 0.75, cy + std::sin(a) * q * 0.75);
-        dl.lineTo(cx + std::cos(a) * q * 1.1, cy + std::sin(a) * q * 1.1);
-        dl.stroke(c, s * 0.06);
-      }
+      sunSymbol(dl, cx, cy, q, c, s * 0.06);
       break;
     case 2:
       dl.fillEllipse(cx - q * 0.1, cy, q, q, c);
       dl.fillEllipse(cx + q * 0.38, cy - q * 0.2, q * 0.8, q * 0.8, g);
       break;
     case 3:
-      dl.beginPath();
-      dl.moveTo(cx - q, cy + q);
-      dl.curveTo(cx - q, cy - q * 0.4, cx - q * 0.1, cy - q, cx + q, cy - q);
-      dl.curveTo(cx + q, cy + q * 0.1, cx + q * 0.2, cy + q, cx - q, cy + q);
-      dl.closePath();
+      leafPath(dl, cx, cy, q);
       dl.fill(c);
       break;
     default:
-      dl.beginPath();
-      dl.moveTo(cx, cy - q * 1.15);
-      dl.curveTo(cx + q * 0.3, cy - q * 0.5, cx + q * 0.95, cy - q * 0.1, cx + q * 0.7, cy + q * 0.55);
-      dl.curveTo(cx + q * 0.5, cy + q * 1.05, cx - q * 0.5, cy + q * 1.05, cx - q * 0.7, cy + q * 0.55);
-      dl.curveTo(cx - q * 0.9, cy, cx - q * 0.2, cy - q * 0.4, cx, cy - q * 1.15);
-      dl.closePath();
+      flamePath(dl, cx, cy, q);
       dl.fill(c);
       break;
   }

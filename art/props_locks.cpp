@@ -156,14 +156,7 @@ void symbolFace(DrawList& dl, int face, double cx, double cy, double s, pf::Colo
   double r = s * 0.34, w = s * 0.08;
   switch (face) {
     case 1:  // sun
-      dl.fillEllipse(cx, cy, r * 0.55, r * 0.55, ink);
-      for (int i = 0; i < 8; ++i) {
-        double a = i * kPropPi / 4;
-        dl.beginPath();
-        dl.moveTo(cx + std::cos(a) * r * 0.75, cy + std::sin(a) * r * 0.75);
-        dl.lineTo(cx + std::cos(a) * r * 1.1, cy + std::sin(a) * r * 1.1);
-        dl.stroke(ink, w);
-      }
+      sunSymbol(dl, cx, cy, r, ink, w);
       break;
     case 2:
       crescent(dl, cx - r * 0.15, cy, r, ink, ground);
@@ -178,12 +171,7 @@ void symbolFace(DrawList& dl, int face, double cx, double cy, double s, pf::Colo
       dl.fillEllipse(cx, cy, r * 0.34, r * 0.34, ink);
       break;
     case 4:  // flame
-      dl.beginPath();
-      dl.moveTo(cx, cy - r * 1.15);
-      dl.curveTo(cx + r * 0.3, cy - r * 0.5, cx + r * 0.95, cy - r * 0.1, cx + r * 0.7, cy + r * 0.55);
-      dl.curveTo(cx + r * 0.5, cy + r * 1.05, cx - r * 0.5, cy + r * 1.05, cx - r * 0.7, cy + r * 0.55);
-      dl.curveTo(cx - r * 0.9, cy, cx - r * 0.2, cy - r * 0.4, cx, cy - r * 1.15);
-      dl.closePath();
+      flamePath(dl, cx, cy, r);
       dl.fill(ink);
       break;
     case 5:  // waves
@@ -197,11 +185,7 @@ void symbolFace(DrawList& dl, int face, double cx, double cy, double s, pf::Colo
       }
       break;
     case 6:  // leaf
-      dl.beginPath();
-      dl.moveTo(cx - r, cy + r);
-      dl.curveTo(cx - r, cy - r * 0.4, cx - r * 0.1, cy - r, cx + r, cy - r);
-      dl.curveTo(cx + r, cy + r * 0.1, cx + r * 0.2, cy + r, cx - r, cy + r);
-      dl.closePath();
+      leafPath(dl, cx, cy, r);
       dl.fill(ink);
       dl.beginPath();
       dl.moveTo(cx - r * 0.8, cy + r * 0.8);

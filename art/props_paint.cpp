@@ -472,6 +472,34 @@ void cover(DrawList& dl, Opening how, Rect n, double t, const Finish& f, int too
   }
 }
 
+void sunSymbol(DrawList& dl, double cx, double cy, double r, pf::Color c, double w) {
+  dl.fillEllipse(cx, cy, r * 0.55, r * 0.55, c);
+  for (int i = 0; i < 8; ++i) {
+    double a = i * kPropPi / 4;
+    dl.beginPath();
+    dl.moveTo(cx + std::cos(a) * r * 0.75, cy + std::sin(a) * r * 0.75);
+    dl.lineTo(cx + std::cos(a) * r * 1.1, cy + std::sin(a) * r * 1.1);
+    dl.stroke(c, w);
+  }
+}
+
+void leafPath(DrawList& dl, double cx, double cy, double r) {
+  dl.beginPath();
+  dl.moveTo(cx - r, cy + r);
+  dl.curveTo(cx - r, cy - r * 0.4, cx - r * 0.1, cy - r, cx + r, cy - r);
+  dl.curveTo(cx + r, cy + r * 0.1, cx + r * 0.2, cy + r, cx - r, cy + r);
+  dl.closePath();
+}
+
+void flamePath(DrawList& dl, double cx, double cy, double r) {
+  dl.beginPath();
+  dl.moveTo(cx, cy - r * 1.15);
+  dl.curveTo(cx + r * 0.3, cy - r * 0.5, cx + r * 0.95, cy - r * 0.1, cx + r * 0.7, cy + r * 0.55);
+  dl.curveTo(cx + r * 0.5, cy + r * 1.05, cx - r * 0.5, cy + r * 1.05, cx - r * 0.7, cy + r * 0.55);
+  dl.curveTo(cx - r * 0.9, cy, cx - r * 0.2, cy - r * 0.4, cx, cy - r * 1.15);
+  dl.closePath();
+}
+
 void registerPropPainters() {
   registerRevealPainters();
   registerSocketPainters();

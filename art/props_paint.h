@@ -45,6 +45,13 @@ void engraved(DrawList& dl, int item, Rect box, pf::Color cut, pf::Color edge);
 // Replays `src` into `dl` with every fill and stroke in one colour (soft radial shadows left out).
 void replayFlat(DrawList& dl, const DrawList& src, pf::Color c);
 
+// Symbols shared by the lock dials and the gem tiles, `r` their size about (cx, cy).
+// A sun: a round disc and eight rays `w` wide.
+void sunSymbol(DrawList& dl, double cx, double cy, double r, pf::Color c, double w);
+// A leaf and a flame as fresh closed paths, for the caller to fill.
+void leafPath(DrawList& dl, double cx, double cy, double r);
+void flamePath(DrawList& dl, double cx, double cy, double r);
+
 // The ways a cover leaves the hollow `n` as `t` goes 0..1.
 enum class Opening { Door, DoubleDoor, Flap, Shutter, Slide, Sink, Shatter, Pry, Dig, Drawer };
 // Draws what is left of the cover at `t` (at 0 the closed cover, at 1 nothing or the open leaf).
