@@ -43,6 +43,18 @@ struct Placement {
   std::function<void(Node&)> configure;  // anything else, run once at creation
 };
 
+// A plain Shape at a box of the parent: its origin at the box's top-left, its extent the box's size,
+// drawn by the painter registered as `painter` (none: an invisible hit area).
+inline Placement shapeAt(std::string name, Rect box, std::string painter = {}) {
+  Placement p;
+  p.name = std::move(name);
+  p.x = box.x;
+  p.y = box.y;
+  p.box = {0, 0, box.w, box.h};
+  p.painter = std::move(painter);
+  return p;
+}
+
 // A kind of clip, registered by name: its frames, labels, timeline children, scripts and look.
 struct ClipKind {
   std::string name;

@@ -14,15 +14,7 @@ constexpr pf::Rect kEntry{0, 0, 84, 72};
 constexpr double kEntryStep = 92;
 constexpr pf::Rect kYes{368, 0, 56, 72}, kRate{436, 0, 56, 72}, kNo{504, 0, 56, 72};
 
-pf::Placement shape(const std::string& name, pf::Rect r, const std::string& painter) {
-  pf::Placement p;
-  p.name = name;
-  p.x = r.x;
-  p.y = r.y;
-  p.box = {0, 0, r.w, r.h};
-  p.painter = painter;
-  return p;
-}
+using pf::shapeAt;
 }  // namespace
 
 // First frame: the list of games, the rate button, the entries with their indices, yes and no.
@@ -101,11 +93,11 @@ void registerMoreGamesPanel() {
   for (int i = 1; i <= 4; ++i) {
     pf::Rect r = kEntry;
     r.x = (i - 1) * kEntryStep;
-    k.children.push_back(shape("b" + std::to_string(i), r, "moreGames.entry"));
+    k.children.push_back(shapeAt("b" + std::to_string(i), r, "moreGames.entry"));
   }
-  k.children.push_back(shape("yes", kYes, "moreGames.yes"));
-  k.children.push_back(shape("rateBtn", kRate, "moreGames.rate"));
-  k.children.push_back(shape("no", kNo, "moreGames.no"));
+  k.children.push_back(shapeAt("yes", kYes, "moreGames.yes"));
+  k.children.push_back(shapeAt("rateBtn", kRate, "moreGames.rate"));
+  k.children.push_back(shapeAt("no", kNo, "moreGames.no"));
   k.make = [] { return std::make_shared<MoreGamesPanel>(); };
   pf::KindRegistry::instance().add(std::move(k));
 }

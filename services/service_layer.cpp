@@ -24,17 +24,6 @@ pf::SimVideoAds* simVideo() {
   return dynamic_cast<pf::SimVideoAds*>(pf::eng().services().video);
 }
 
-pf::Placement shape(const std::string& name, Rect r, const std::string& painter) {
-  pf::Placement p;
-  p.name = name;
-  p.x = r.x;
-  p.y = r.y;
-  p.box = {0, 0, r.w, r.h};
-  p.painter = painter;
-  p.visible = false;
-  return p;
-}
-
 pf::Placement card(const std::string& name, const std::string& kind) {
   pf::Placement p;
   p.name = name;
@@ -134,9 +123,7 @@ void registerServiceLayer() {
     pf::ClipKind k;
     k.name = kind;
     k.extent = layout::kFull;
-    pf::Placement close = shape("close", kCloseBox, "svc.close");
-    close.visible = true;
-    k.children.push_back(close);
+    k.children.push_back(pf::shapeAt("close", kCloseBox, "svc.close"));
     reg.add(std::move(k));
   }
   pf::ClipKind layer;
@@ -144,7 +131,8 @@ void registerServiceLayer() {
   layer.extent = layout::kFull;
   layer.mouseEnabled = false;  // only what a service shows takes presses
   layer.make = [] { return std::make_shared<ServiceLayer>(); };
-  pf::Placement banner = shape("banner", layout::kBanner, "svc.banner");
+  pf::Placement banner = pf::shapeAt("banner", layout::kBanner, "svc.banner");
+  banner.visible = false;
   // The strip lies over the bottom of the scene; presses go on to the game beneath it.
   banner.mouseEnabled = false;
   layer.children.push_back(banner);

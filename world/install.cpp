@@ -22,15 +22,7 @@ namespace {
 // Depths among a scene's content, bottom to top.
 enum Depth { kPicture = 0, kProps = 1, kLoose = 2, kHotspots = 3 };
 
-pf::Placement shapeAt(std::string name, Rect box, std::string painter = {}) {
-  pf::Placement p;
-  p.name = std::move(name);
-  p.x = box.x;
-  p.y = box.y;
-  p.box = {0, 0, box.w, box.h};
-  p.painter = std::move(painter);
-  return p;
-}
+using pf::shapeAt;
 
 pf::Placement clipAt(std::string name, std::string_view kind, PropPlace at) {
   pf::Placement p;
