@@ -35,6 +35,18 @@ void retrySoon(void (Ads::*op)()) {
     if (adsExists()) (ads().*op)();
   });
 }
+
+// Asks the service for an interstitial, shown as soon as it loads or kept for later, and logs each
+// step in the lines the caller gives.
+void requestInterstitial(bool autoShow, const char* loading, const char* waiting) {
+  diag(loading);
+  auto* b = banner();
+  if (!b || !b->loadInterstitial(kIta, autoShow)) {
+    diag("Can't load right now- did you wait for the old interstitial to finish?");
+    return;
+  }
+  diag(waiting);
+}
 }  // namespace
 
 // ---- Banner and interstitial service ----
@@ -99,23 +111,11 @@ void Ads::banner_new() {
 }
 
 void Ads::showInterstitialAd() {
-  diag("Loading interstitial..");
-  auto* b = banner();
-  if (!b || !b->loadInterstitial(kIta, true)) {
-    diag("Can't load right now- did you wait for the old interstitial to finish?");
-    return;
-  }
-  diag("Waiting for interstitial to auto-show.");
+  requestInterstitial(true, "Loading interstitial..", "Waiting for interstitial to auto-show.");
 }
 
 void Ads::preloadInterstitialAd() {
-  diag("Preoading interstitial..");
-  auto* b = banner();
-  if (!b || !b->loadInterstitial(kIta, false)) {
-    diag("Can't load right now- did you wait for the old interstitial to finish?");
-    return;
-  }
-  diag("Waiting for interstitial to preload.");
+  requestInterstitial(false, "Preoading interstitial..", "Waiting for interstitial to preload.");
 }
 
 void Ads::showPendingInterstitial() {
