@@ -26,6 +26,25 @@ void propShadow(DrawList& dl, double y = kFoot) {
   contactShadow(dl, kProp.x + kProp.w / 2, y + 4, kProp.w * 0.5, 18, 0.35);
 }
 
+// The whole canvas papered, its pattern twice as big as in a wide view.
+void nearWallpaper(DrawList& dl) {
+  dl.save();
+  dl.scale(2, 2);
+  wallpaper(dl, {0, 0, kW / 2, kH / 2});
+  dl.restore();
+}
+
+// A wall shelf's curved wooden bracket under the board, 36 wide from `bx`.
+void shelfBracket(DrawList& dl, double bx) {
+  dl.beginPath();
+  dl.moveTo(bx, 460);
+  dl.lineTo(bx + 36, 460);
+  dl.lineTo(bx + 36, 540);
+  dl.curveTo(bx + 20, 510, bx + 8, 480, bx, 460);
+  dl.fill(pf::Paint::linear(bx, 0, bx + 36, 0, {{0, kWood}, {1, kWoodLo}}));
+  dl.stroke(kInk, kLine);
+}
+
 // The shadows on a top: the prop's, and the loose piece's at the right.
 void shadowsOnTop(DrawList& dl) {
   propShadow(dl);
@@ -163,19 +182,8 @@ void f10(DrawList& dl) {  // the writing desk, the lamp standing at its back rig
   nearLight(dl, 600, 220);
 }
 void f11(DrawList& dl) {  // the wall shelf: the board and its brackets below
-  dl.save();
-  dl.scale(2, 2);
-  wallpaper(dl, {0, 0, kW / 2, kH / 2});
-  dl.restore();
-  for (double bx : {200.0, 720.0}) {
-    dl.beginPath();
-    dl.moveTo(bx, 460);
-    dl.lineTo(bx + 36, 460);
-    dl.lineTo(bx + 36, 540);
-    dl.curveTo(bx + 20, 510, bx + 8, 480, bx, 460);
-    dl.fill(pf::Paint::linear(bx, 0, bx + 36, 0, {{0, kWood}, {1, kWoodLo}}));
-    dl.stroke(kInk, kLine);
-  }
+  nearWallpaper(dl);
+  for (double bx : {200.0, 720.0}) shelfBracket(dl, bx);
   dropShadow(dl, {60, 420, 840, 40}, 2, 0.45, 14);
   slab(dl, {60, 424, 840, 36}, 34, kWood, 11);
   propShadow(dl);
@@ -274,21 +282,10 @@ void f28(DrawList& dl) {  // the desk, the shape card pinned on the wall above
   nearLight(dl);
 }
 void f32(DrawList& dl) {  // the wall shelf by the window
-  dl.save();
-  dl.scale(2, 2);
-  wallpaper(dl, {0, 0, kW / 2, kH / 2});
-  dl.restore();
+  nearWallpaper(dl);
   dropShadow(dl, {40, 420, 880, 40}, 2, 0.45, 14);
   slab(dl, {40, 424, 880, 36}, 34, kWood, 32);
-  for (double bx : {180.0, 740.0}) {
-    dl.beginPath();
-    dl.moveTo(bx, 460);
-    dl.lineTo(bx + 36, 460);
-    dl.lineTo(bx + 36, 540);
-    dl.curveTo(bx + 20, 510, bx + 8, 480, bx, 460);
-    dl.fill(pf::Paint::linear(bx, 0, bx + 36, 0, {{0, kWood}, {1, kWoodLo}}));
-    dl.stroke(kInk, kLine);
-  }
+  for (double bx : {180.0, 740.0}) shelfBracket(dl, bx);
   propShadow(dl);
   contactShadow(dl, 770, 426, 56, 10, 0.4);
   nearLight(dl);
@@ -361,10 +358,7 @@ void f37(DrawList& dl) {  // the bureau's top, its top drawer's pulls below the 
 
 // ---- In a face ---------------------------------------------------------------------------------
 void f12(DrawList& dl) {  // the gem panel inside the painting's gilt frame
-  dl.save();
-  dl.scale(2, 2);
-  wallpaper(dl, {0, 0, kW / 2, kH / 2});
-  dl.restore();
+  nearWallpaper(dl);
   Rect in{kProp.x - 20, kProp.y - 20, kProp.w + 40, kProp.h + 40};
   recess(dl, in, kWallLo);
   giltFrame(dl, in, 44);
@@ -393,10 +387,7 @@ void f21(DrawList& dl) {  // the devil panel set into the chimney's stone
   nearLight(dl);
 }
 void f22(DrawList& dl) {  // the wall safe's opening, brass-edged
-  dl.save();
-  dl.scale(2, 2);
-  wallpaper(dl, {0, 0, kW / 2, kH / 2});
-  dl.restore();
+  nearWallpaper(dl);
   Rect hole{kProp.x - 24, kProp.y - 24, kProp.w + 48, kProp.h + 40};
   recess(dl, hole, kWallLo);
   dl.beginPath();
