@@ -281,19 +281,13 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockLook& l) {
     dl.rect(kFront.x - 20, kFront.y - 20, kFront.w + 40, kFront.h + 20);
     dl.clip();
     dl.translate(0, t * (kFront.h + 40));
-    dl.beginPath();
-    dl.roundRect(kFront.x, kFront.y, kFront.w, kFront.h, 10);
-    faceFill(dl, kFront, l.body);
-    dl.stroke(kInk, kLine);
+    inkedFace(dl, kFront, 10, l.body);
     plateWithFaces(dl, l, true);
     dl.restore();
     return;
   }
   // The face: the front panel and the dial plate (the dials draw themselves on top).
-  dl.beginPath();
-  dl.roundRect(kFront.x, kFront.y, kFront.w, kFront.h, 10);
-  faceFill(dl, kFront, l.body);
-  dl.stroke(kInk, kLine);
+  inkedFace(dl, kFront, 10, l.body);
   brassPlate(dl, plateOf(l.dials), 12);
   if (f != 1) emblem(dl, l, 210, 54, kInk);
   if (f == l.face) return;
@@ -302,10 +296,7 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockLook& l) {
   double t = l.coverTo ? openPhase(f, l.coverFrom, l.coverTo) : 0;
   Rect lid{kFront.x - 6, kFront.y - 6, kFront.w + 12, kFront.h + 12};
   if (t <= 0) {
-    dl.beginPath();
-    dl.roundRect(lid.x, lid.y, lid.w, lid.h, 10);
-    faceFill(dl, lid, l.lid);
-    dl.stroke(kInk, kLine);
+    inkedFace(dl, lid, 10, l.lid);
     dl.beginPath();
     dl.roundRect(lid.x + 16, lid.y + 14, lid.w - 32, lid.h - 28, 8);
     dl.stroke(withAlpha(kInk, 0.45), kLineThin);

@@ -132,10 +132,7 @@ void magnetKeeper(const pf::Node& n, DrawList& dl) {
   hollow(dl, kPropNiche, 10, pf::rgb(0x3a3c40));
   if (f >= 3) return;
   Rect plate{kPropNiche.x - 6, kPropNiche.y - 6, kPropNiche.w + 12, kPropNiche.h + 12};
-  dl.beginPath();
-  dl.roundRect(plate.x, plate.y, plate.w, plate.h, 8);
-  faceFill(dl, plate, {Stuff::Iron, pf::rgb(0x6c7076), 102});
-  dl.stroke(kInk, kLine);
+  inkedFace(dl, plate, 8, {Stuff::Iron, pf::rgb(0x6c7076), 102});
   rivet(dl, plate.x + 14, plate.y + 14, 5);
   rivet(dl, plate.right() - 14, plate.y + 14, 5);
   rivet(dl, plate.x + 14, plate.bottom() - 14, 5);

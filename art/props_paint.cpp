@@ -98,10 +98,7 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
   double radius = std::hypot(n.w, n.h);
   if (fall <= 0) {
     // Still whole: one face, so no seams show between the pieces-to-be.
-    dl.beginPath();
-    dl.roundRect(n.x, n.y, n.w, n.h, 8);
-    faceFill(dl, n, f);
-    dl.stroke(kInk, kLine);
+    inkedFace(dl, n, 8, f);
     // A hairline in one corner: brittle, it would break under a blow.
     dl.beginPath();
     dl.moveTo(n.right() - 4, n.y + n.h * 0.62);
@@ -136,10 +133,7 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
     dl.save();
     dl.clip();
     dl.translate(-c.x, -c.y);
-    dl.beginPath();
-    dl.roundRect(n.x, n.y, n.w, n.h, 8);
-    faceFill(dl, n, f);
-    dl.stroke(kInk, kLine);
+    inkedFace(dl, n, 8, f);
     dl.restore();
     dl.restore();
   }
@@ -229,10 +223,7 @@ void drawer(DrawList& dl, Rect n, double t, const Finish& f) {
     dl.fill(pf::Paint::linear(0, n.y, 0, front.y, {{0, shade(stuffColor(f), 0.7)}, {1, shade(stuffColor(f), 0.35)}}));
     dl.stroke(kInk, kLineThin);
   }
-  dl.beginPath();
-  dl.roundRect(front.x, front.y, front.w, front.h, 6);
-  faceFill(dl, front, f);
-  dl.stroke(kInk, kLine);
+  inkedFace(dl, front, 6, f);
   pull(dl, front.x + front.w / 2, front.y + front.h / 2, 14, 0);
 }
 
@@ -301,6 +292,13 @@ void faceFill(DrawList& dl, Rect b, const Finish& f) {
                      withAlpha(shade(c, 0.5), 0.35));
     dl.restore();
   }
+}
+
+void inkedFace(DrawList& dl, Rect r, double radius, const Finish& f) {
+  dl.beginPath();
+  dl.roundRect(r.x, r.y, r.w, r.h, radius);
+  faceFill(dl, r, f);
+  dl.stroke(kInk, kLine);
 }
 
 void casing(DrawList& dl, Rect r, const Finish& f, double radius) {

@@ -36,6 +36,8 @@ pf::Color stuffColor(const Finish& f);
 void casing(DrawList& dl, Rect r, const Finish& f, double radius = 14);
 // A flat face of the stuff filling a path the caller has just made (covers, panels, shards).
 void faceFill(DrawList& dl, Rect bounds, const Finish& f);
+// A rounded face of the stuff as a fresh path, filled and outlined in ink (lids, fronts, plates).
+void inkedFace(DrawList& dl, Rect r, double radius, const Finish& f);
 // A dark hollow with a soft inner shadow and a lined floor, where content rests.
 void hollow(DrawList& dl, Rect r, double radius = 10, pf::Color lining = pf::rgb(0x5a2230));
 // A brass pull or latch at (cx, cy), with a soft glint when `invite` (a cover that opens on a tap).

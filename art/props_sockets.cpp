@@ -110,10 +110,7 @@ const std::vector<SocketBoxLook>& boxes() {
 // The outer lid over the whole face, shut on frame 1.
 void outerLid(DrawList& dl, const BoxLook& look, double invite) {
   Rect r{look.body_box.x + 10, look.body_box.y + 10, look.body_box.w - 20, look.body_box.h - 20};
-  dl.beginPath();
-  dl.roundRect(r.x, r.y, r.w, r.h, 10);
-  faceFill(dl, r, look.lid);
-  dl.stroke(kInk, kLine);
+  inkedFace(dl, r, 10, look.lid);
   // A raised panel and a hasp that asks to be lifted.
   dl.beginPath();
   dl.roundRect(r.x + 24, r.y + 22, r.w - 48, r.h - 44, 8);
