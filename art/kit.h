@@ -116,6 +116,9 @@ void painting(DrawList& dl, Rect r, int seed);
 
 // ---- Small numeric helpers ---------------------------------------------------------------------
 double clamp01(double t);
+// A small deterministic hash of (seed, i) in 0..1: grain and scatter look random but never change
+// between frames.
+double hash01(int seed, int i);
 // 0..1 over frames [a, b] of `f` (0 before, 1 after).
 double phase(int f, int a, int b);
 double easeOut(double t);    // cubic

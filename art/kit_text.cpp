@@ -91,6 +91,12 @@ int paragraph(DrawList& dl, const std::string& s, double cx, double cy, double m
   return static_cast<int>(lines.size());
 }
 
+double hash01(int seed, int i) {
+  unsigned h = static_cast<unsigned>(seed) * 2654435761u ^ static_cast<unsigned>(i) * 40503u;
+  h = (h ^ (h >> 15)) * 2246822519u;
+  h ^= h >> 13;
+  return (h & 0xffff) / 65535.0;
+}
 double clamp01(double t) {
   return t < 0 ? 0 : (t > 1 ? 1 : t);
 }

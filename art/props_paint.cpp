@@ -10,13 +10,6 @@ namespace art {
 
 namespace {
 
-double hash01(int seed, int i) {
-  unsigned h = static_cast<unsigned>(seed) * 2654435761u ^ static_cast<unsigned>(i) * 40503u;
-  h = (h ^ (h >> 15)) * 2246822519u;
-  h ^= h >> 13;
-  return (h & 0xffff) / 65535.0;
-}
-
 pf::Color shade(pf::Color c, double by) {
   return mix(c, kWoodDeep, static_cast<float>(by));
 }
