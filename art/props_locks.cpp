@@ -309,7 +309,7 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockLook& l) {
 
 void paintDial(const pf::Node& n, DrawList& dl) {
   Rect b = n.extent.empty() ? Rect{0, 0, kDialW, kDialH} : n.extent;
-  std::string lock = n.parent() ? lockNameOf(*n.parent()) : "";
+  std::string lock = n.parent() ? subKindOf(*n.parent()) : "";
   int face = propFrame(n), faces = propFrames(n);
   // A drum in a brass bezel: the face in the window, slivers of its neighbours above and below.
   dl.beginPath();
@@ -341,14 +341,6 @@ void paintDial(const pf::Node& n, DrawList& dl) {
 }
 
 }  // namespace
-
-std::string lockNameOf(const pf::Node& n) {
-  auto* c = dynamic_cast<const pf::Clip*>(&n);
-  if (!c) return "";
-  const std::string& k = c->kindName();
-  auto dot = k.find('.');
-  return dot == std::string::npos ? "" : k.substr(dot + 1);
-}
 
 void dialFace(DrawList& dl, const std::string& lock, int face, double cx, double cy, double s, pf::Color ink) {
   if (lock == "arrow") {

@@ -232,6 +232,14 @@ int propFrames(const pf::Node& n) {
   return c ? c->totalFrames() : 1;
 }
 
+std::string subKindOf(const pf::Node& n) {
+  auto* c = dynamic_cast<const pf::Clip*>(&n);
+  if (!c) return "";
+  const std::string& k = c->kindName();
+  auto dot = k.find('.');
+  return dot == std::string::npos ? "" : k.substr(dot + 1);
+}
+
 double openPhase(int frame, int first, int last) {
   if (last <= first) return frame >= last ? 1 : 0;
   return easeInOut(clamp01(double(frame - first) / (last - first)));

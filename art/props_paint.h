@@ -89,8 +89,9 @@ void registerLockPainters();    // the dial locks and their dials
 void registerGemPainters();     // the gem puzzle, its pieces and rotors
 void registerPagePainters();    // the examine panel's page props and page pictures
 
-// The lock's name ("arrow", "lion", "shape", "symbol") from a lock kind or a dial's parent.
-std::string lockNameOf(const pf::Node& n);
+// What follows the dot in a clip's kind name: a lock's name ("DialLockProp.arrow" gives "arrow"), a
+// socket's piece; "" for a node that is not a clip or a kind without a dot.
+std::string subKindOf(const pf::Node& n);
 // Draws face `face` of a dial of lock `lock` centred on (cx, cy), `s` tall.
 void dialFace(DrawList& dl, const std::string& lock, int face, double cx, double cy, double s, pf::Color ink);
 

@@ -29,17 +29,9 @@ int lordNumber(const std::string& piece) {
   return 0;
 }
 
-std::string pieceOf(const pf::Node& n) {
-  auto* c = dynamic_cast<const pf::Clip*>(&n);
-  if (!c) return "";
-  const std::string& k = c->kindName();
-  auto dot = k.find('.');
-  return dot == std::string::npos ? "" : k.substr(dot + 1);
-}
-
 void socket(const pf::Node& n, DrawList& dl) {
   Rect b = n.extent.empty() ? Rect{0, 0, 70, 70} : n.extent;
-  std::string piece = pieceOf(n);
+  std::string piece = subKindOf(n);
   int item = socketItem(piece);
   int f = propFrame(n), last = propFrames(n);
   // The seat: a round brass-rimmed hollow.
