@@ -52,24 +52,24 @@ void shape(DrawList& dl, const std::vector<Point>& pts) {
   dl.polygon(pts);
 }
 
-void groundShadow(DrawList& dl, double cx, double cy, double rx, double ry) {
+// A soft ellipse of radii (rx, ry) about (cx, cy): a circle of radius rx squashed to the ellipse, filled
+// with radial stops that fade out towards its edge.
+static void softEllipse(DrawList& dl, double cx, double cy, double rx, double ry, std::vector<pf::GradientStop> stops) {
   dl.save();
   dl.translate(cx, cy);
   dl.scale(1, ry / rx);
   dl.beginPath();
   dl.circle(0, 0, rx);
-  dl.fill(Paint::radial(0, 0, rx, {{0, fade(kInk, 0.42)}, {0.6, fade(kInk, 0.22)}, {1, fade(kInk, 0)}}));
+  dl.fill(Paint::radial(0, 0, rx, std::move(stops)));
   dl.restore();
 }
 
+void groundShadow(DrawList& dl, double cx, double cy, double rx, double ry) {
+  softEllipse(dl, cx, cy, rx, ry, {{0, fade(kInk, 0.42)}, {0.6, fade(kInk, 0.22)}, {1, fade(kInk, 0)}});
+}
+
 void gloss(DrawList& dl, double cx, double cy, double rx, double ry, double alpha) {
-  dl.save();
-  dl.translate(cx, cy);
-  dl.scale(1, ry / rx);
-  dl.beginPath();
-  dl.circle(0, 0, rx);
-  dl.fill(Paint::radial(0, 0, rx, {{0, fade(kCream, alpha)}, {1, fade(kCream, 0)}}));
-  dl.restore();
+  softEllipse(dl, cx, cy, rx, ry, {{0, fade(kCream, alpha)}, {1, fade(kCream, 0)}});
 }
 
 void glint(DrawList& dl, double cx, double cy, double r) {
