@@ -23,6 +23,20 @@ void bellyPath(DrawList& dl, Point mouth, Point upper, Point lower, Point foot) 
   dl.closePath();
 }
 
+// A spool's wooden flange, its top face at `y`: the rim's edge, then the face.
+void spoolFlange(DrawList& dl, Color wood, double y) {
+  dl.beginPath();
+  dl.moveTo(-28, y);
+  dl.lineTo(-28, y + 6);
+  dl.curveTo(-28, y + 16, 28, y + 16, 28, y + 6);
+  dl.lineTo(28, y);
+  dl.closePath();
+  inked(dl, volume(dim(wood, 0.2), -28, y, 28, y + 14));
+  dl.beginPath();
+  dl.ellipse(0, y, 28, 7);
+  inked(dl, volume(wood, -28, y - 7, 28, y + 7));
+}
+
 }  // namespace
 
 void paintPot(DrawList& dl, const Look& k) {
@@ -324,16 +338,7 @@ void paintSpool(DrawList& dl, const Look& k) {
   dl.stroke(kInk, 5);
   dl.stroke(k.main, 2.4);
   // Bottom flange, the wound thread, top flange.
-  dl.beginPath();
-  dl.moveTo(-28, 28);
-  dl.lineTo(-28, 34);
-  dl.curveTo(-28, 44, 28, 44, 28, 34);
-  dl.lineTo(28, 28);
-  dl.closePath();
-  inked(dl, volume(dim(wood, 0.2), -28, 28, 28, 42));
-  dl.beginPath();
-  dl.ellipse(0, 28, 28, 7);
-  inked(dl, volume(wood, -28, 21, 28, 35));
+  spoolFlange(dl, wood, 28);
   dl.save();
   dl.beginPath();
   dl.rect(-21, -28, 42, 56);
@@ -348,16 +353,7 @@ void paintSpool(DrawList& dl, const Look& k) {
   dl.beginPath();
   dl.rect(-21, -28, 42, 56);
   dl.stroke(kInk, kOut);
-  dl.beginPath();
-  dl.moveTo(-28, -34);
-  dl.lineTo(-28, -28);
-  dl.curveTo(-28, -18, 28, -18, 28, -28);
-  dl.lineTo(28, -34);
-  dl.closePath();
-  inked(dl, volume(dim(wood, 0.2), -28, -34, 28, -20));
-  dl.beginPath();
-  dl.ellipse(0, -34, 28, 7);
-  inked(dl, volume(wood, -28, -41, 28, -27));
+  spoolFlange(dl, wood, -34);
   dl.beginPath();
   dl.ellipse(0, -34, 5, 1.8);
   dl.fill(dim(wood, 0.7));
