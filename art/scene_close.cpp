@@ -53,10 +53,7 @@ void shadowsOnTop(DrawList& dl) {
 
 // The inked back edge of a top, where it meets the wall.
 void backEdge(DrawList& dl) {
-  dl.beginPath();
-  dl.moveTo(0, kTopY);
-  dl.lineTo(kW, kTopY);
-  dl.stroke(kInk, kLine);
+  lineAcross(dl, kTopY, kInk, kLine);
 }
 
 // The common close-up of something standing on a wooden top against the wall.
@@ -75,10 +72,7 @@ void hungFrameEdge(DrawList& dl) {
 void frontEdge(DrawList& dl, double y, pf::Color base, bool pulls) {
   dl.fillRect(0, y, kW, kH - y,
               pf::Paint::linear(0, y, 0, kH, {{0, mix(base, kWoodDeep, 0.2f)}, {1, mix(base, kWoodDeep, 0.6f)}}));
-  dl.beginPath();
-  dl.moveTo(0, y);
-  dl.lineTo(kW, y);
-  dl.stroke(kInk, kLine);
+  lineAcross(dl, y, kInk, kLine);
   dl.fillRect(0, y + 1.5, kW, 3, withAlpha(kWoodHi, 0.6));
   if (pulls)
     for (double x : {200.0, 760.0}) brassPlate(dl, {x - 40, y + 14, 80, 12}, 6);

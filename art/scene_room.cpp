@@ -88,19 +88,10 @@ void roomShell(DrawList& dl) {
       dl.lineTo(x, bottom);
       dl.stroke(withAlpha(kShadow, 0.7), 1.5);
     }
-    dl.beginPath();
-    dl.moveTo(0, bottom);
-    dl.lineTo(kW, bottom);
-    dl.stroke(withAlpha(kShadow, 0.65), 1.5);
-    dl.beginPath();
-    dl.moveTo(0, top + 1.5);
-    dl.lineTo(kW, top + 1.5);
-    dl.stroke(withAlpha(kWoodHi, 0.18), 1);
+    lineAcross(dl, bottom, withAlpha(kShadow, 0.65), 1.5);
+    lineAcross(dl, top + 1.5, withAlpha(kWoodHi, 0.18), 1);
   }
-  dl.beginPath();
-  dl.moveTo(0, kFloorY);
-  dl.lineTo(kW, kFloorY);
-  dl.stroke(kInk, kLine);
+  lineAcross(dl, kFloorY, kInk, kLine);
 }
 
 void roomLight(DrawList& dl) {
@@ -129,6 +120,13 @@ double footOf(int n) {
 }
 
 // ---- Furniture ------------------------------------------------------------------------------
+
+void lineAcross(DrawList& dl, double y, const pf::Paint& p, double w) {
+  dl.beginPath();
+  dl.moveTo(0, y);
+  dl.lineTo(kW, y);
+  dl.stroke(p, w);
+}
 
 void contactShadow(DrawList& dl, double cx, double y, double rx, double ry, double alpha) {
   dl.beginPath();
@@ -302,18 +300,12 @@ void nearTop(DrawList& dl, double y, pf::Color base, int seed) {
   // The back edge meeting the wall: a dark line and the wall's shadow on the top.
   dl.fillRect(0, y, kW, 10,
               pf::Paint::linear(0, y, 0, y + 10, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
-  dl.beginPath();
-  dl.moveTo(0, y);
-  dl.lineTo(kW, y);
-  dl.stroke(kInk, kLine);
+  lineAcross(dl, y, kInk, kLine);
 }
 
 void nearFloor(DrawList& dl, double y) {
   dl.fillRect(0, y - 40, kW, 40, pf::Paint::linear(0, y - 40, 0, y, {{0, kWood}, {1, kWoodDeep}}));
-  dl.beginPath();
-  dl.moveTo(0, y - 40);
-  dl.lineTo(kW, y - 40);
-  dl.stroke(kInk, kLineThin);
+  lineAcross(dl, y - 40, kInk, kLineThin);
   dl.fillRect(0, y, kW, kH - y, pf::Paint::linear(0, y, 0, kH, {{0, mix(kFloor, kWood, 0.3f)}, {1, kFloor}}));
   // Boards in perspective, converging on the middle of the far wall.
   for (int i = -7; i <= 7; ++i) {
@@ -323,15 +315,9 @@ void nearFloor(DrawList& dl, double y) {
     dl.stroke(withAlpha(kShadow, 0.6), 2);
   }
   for (double yy : {y + (kH - y) * 0.3, y + (kH - y) * 0.7}) {
-    dl.beginPath();
-    dl.moveTo(0, yy);
-    dl.lineTo(kW, yy);
-    dl.stroke(withAlpha(kShadow, 0.35), 1.5);
+    lineAcross(dl, yy, withAlpha(kShadow, 0.35), 1.5);
   }
-  dl.beginPath();
-  dl.moveTo(0, y);
-  dl.lineTo(kW, y);
-  dl.stroke(kInk, kLine);
+  lineAcross(dl, y, kInk, kLine);
 }
 
 void nearWood(DrawList& dl, Rect r, pf::Color base, int seed) {

@@ -25,6 +25,8 @@ void roomLight(DrawList& dl);
 Rect twinBox(int n);
 double footOf(int n);
 
+// A straight line across the whole canvas at height `y` (edges, joints, the floor line).
+void lineAcross(DrawList& dl, double y, const pf::Paint& p, double w);
 // A soft oval shadow on the floor or on a table top.
 void contactShadow(DrawList& dl, double cx, double y, double rx, double ry, double alpha = 0.45);
 // A wooden top seen slightly from above: a lit upper face `depth` tall standing on `front`.
