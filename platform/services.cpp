@@ -4,15 +4,9 @@
 namespace pf {
 
 namespace {
-class MemoryStore : public SharedStore {
+class MemoryStore : public MapStore {
  public:
-  explicit MemoryStore(std::map<std::string, std::string>& backing) : backing_(backing), values_(backing) {}
-  std::optional<std::string> get(const std::string& key) const override {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
-  }
-  void set(const std::string& key, const std::string& value) override { values_[key] = value; }
+  explicit MemoryStore(std::map<std::string, std::string>& backing) : MapStore(backing), backing_(backing) {}
   bool flush() override {
     backing_ = values_;
     return true;
@@ -20,7 +14,6 @@ class MemoryStore : public SharedStore {
 
  private:
   std::map<std::string, std::string>& backing_;
-  std::map<std::string, std::string> values_;
 };
 }  // namespace
 

@@ -42,6 +42,21 @@ class SharedStore {
   virtual bool flush() = 0;
 };
 
+// A store that keeps its values in a map; each kind of store says in flush() where they are kept.
+class MapStore : public SharedStore {
+ public:
+  explicit MapStore(std::map<std::string, std::string> values = {}) : values_(std::move(values)) {}
+  std::optional<std::string> get(const std::string& key) const override {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+  }
+  void set(const std::string& key, const std::string& value) override { values_[key] = value; }
+
+ protected:
+  std::map<std::string, std::string> values_;
+};
+
 class Storage {
  public:
   virtual ~Storage() = default;

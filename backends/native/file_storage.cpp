@@ -58,17 +58,10 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
-class FileStore : public pf::SharedStore {
+class FileStore : public pf::MapStore {
  public:
   FileStore(std::string dir, std::string name, std::map<std::string, std::string> values, bool writable)
-      : dir_(std::move(dir)), name_(std::move(name)), values_(std::move(values)), writable_(writable) {}
-
-  std::optional<std::string> get(const std::string& key) const override {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
-  }
-  void set(const std::string& key, const std::string& value) override { values_[key] = value; }
+      : MapStore(std::move(values)), dir_(std::move(dir)), name_(std::move(name)), writable_(writable) {}
 
   bool flush() override {
     if (!writable_) return false;
@@ -98,7 +91,6 @@ class FileStore : public pf::SharedStore {
 
  private:
   std::string dir_, name_;
-  std::map<std::string, std::string> values_;
   bool writable_;
 };
 

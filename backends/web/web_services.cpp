@@ -10,21 +10,14 @@ namespace web {
 
 namespace {
 
-class LocalStore : public pf::SharedStore {
+class LocalStore : public pf::MapStore {
  public:
   LocalStore(std::string key, std::map<std::string, std::string> values)
-      : key_(std::move(key)), values_(std::move(values)) {}
-  std::optional<std::string> get(const std::string& key) const override {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
-  }
-  void set(const std::string& key, const std::string& value) override { values_[key] = value; }
+      : MapStore(std::move(values)), key_(std::move(key)) {}
   bool flush() override { return re_js_storage_set(key_.c_str(), encodeStore(values_).c_str()) == 1; }
 
  private:
   std::string key_;
-  std::map<std::string, std::string> values_;
 };
 
 }  // namespace
