@@ -1,6 +1,6 @@
 # Native backends: the headless runner, and (with SDL2 and Cairo) the renderer and the desktop window.
 add_executable(roomescape-headless app/headless_main.cpp backends/headless/headless_host.cpp)
-target_link_libraries(roomescape-headless PRIVATE re_game re_runner)
+target_link_libraries(roomescape-headless PRIVATE re_analysis re_game re_runner)
 set_target_properties(roomescape-headless PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The Cairo renderer with the game's typeface compiled in (DejaVu Sans from fonts-dejavu-core).
