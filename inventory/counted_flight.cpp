@@ -79,7 +79,7 @@ using pf::Prop;
 void flightStart(Ads& a, int item) {
   const CountedOpsRow* ops = countedOpsOf(item);
   auto* proxy = proxyOf(a);
-  finishFlyBack(a);
+  a.finishFlyBack();
   a.DisabledFunc();
   if (!proxy) return (a.*(ops->startTween2))();
   proxy->gotoAndStop(item);

@@ -29,15 +29,7 @@ void missPath(Ads& a) {
   a.allhidefun();
   a.abcdefgh = true;
   a.EnabledFunc();  // the fly-back closed the gate; a miss lets the next press through at once
-  pf::eng().timers().setTimeout(kSettleAfterMissMs, [&a] { a.boolabcdstru(); });
-}
-
-void finishFlyBack(Ads& a) {
-  auto* proxy = proxyOf(a);
-  auto& tweens = pf::eng().tweens();
-  if (!proxy || !tweens.isTweening(proxy)) return;
-  tweens.killTweensOf(proxy);
-  a.showobjects();
+  a.afterDrop(kSettleAfterMissMs, [&a] { a.boolabcdstru(); });
 }
 
 namespace {
@@ -92,23 +84,66 @@ namespace game {
 void Ads::allhidefun() {
   auto& stage = pf::eng().stage();
   stage.showPointer();
-  DisabledFunc();
+  DisabledFunc();  // ends an older fly-back first
   stage.stopDrag();
   stage.off(pf::EventType::Release, this, &Ads::hitfunscheck);
-  if (auto* proxy = inventory::proxyOf(*this))
+  if (auto* proxy = inventory::proxyOf(*this)) {
+    flyBack = true;
     pf::eng().tweens().to(proxy, 0.3, {{pf::Prop::X, double(valx)}, {pf::Prop::Y, double(valy)}}, pf::Ease::SineIn,
                           [this] { showobjects(); });
-  else
+  } else {
     showobjects();
+  }
   coomonboo = false;
 }
 
 // The end of the fly-back: the proxy parked, every slot shown again (parked ones stay out of view).
 void Ads::showobjects() {
+  flyBack = false;
   if (auto* proxy = inventory::proxyOf(*this)) proxy->x = inventory::kProxyParkX;
   for (int n = 1; n <= kItemCount; ++n)
     if (auto* slot = inventory::slotOf(*this, n)) slot->visible = true;
   EnabledFunc();
+}
+
+// Anything new that would meet a running fly-back (a press on a slot, a pick-up, a prop that starts
+// moving, a scene change) ends it first, so that its end cannot open the gate under the new work.
+void Ads::finishFlyBack() {
+  if (!flyBack) return;
+  if (auto* proxy = inventory::proxyOf(*this)) pf::eng().tweens().killTweensOf(proxy);
+  showobjects();
+}
+
+void Ads::afterDrop(int64_t ms, std::function<void()> fn) {
+  auto& timers = pf::eng().timers();
+  auto id = std::make_shared<pf::TimerId>(0);
+  *id = timers.setTimeout(ms, [this, id] {
+    auto it = std::find_if(dropDelays.begin(), dropDelays.end(), [&](const DropDelay& d) { return d.id == *id; });
+    if (it == dropDelays.end()) return;
+    auto fn = std::move(it->fn);
+    dropDelays.erase(it);
+    fn();
+  });
+  dropDelays.push_back({*id, timers.now() + ms, std::move(fn)});
+}
+
+// The drop delays run now, in the order they would have fired (due time, then the order set).
+void Ads::settleDrops() {
+  auto& timers = pf::eng().timers();
+  while (!dropDelays.empty()) {
+    auto it = std::min_element(dropDelays.begin(), dropDelays.end(),
+                               [](const DropDelay& x, const DropDelay& y) { return x.due < y.due; });
+    timers.clear(it->id);
+    auto fn = std::move(it->fn);
+    dropDelays.erase(it);
+    fn();
+  }
+}
+
+void Ads::settleScene() {
+  settleDrops();
+  pf::finishMovements(*this);
+  finishFlyBack();
 }
 
 // The dragged item is used up: the drag ends and its slot leaves the bar.

@@ -16,8 +16,4 @@ void hitfunscheck(game::Ads& a, pf::Event& e);
 // No rule held: a counted piece goes back onto its stack and the item flies back.
 void missPath(game::Ads& a);
 
-// A pick-up flight is about to take the proxy over. A fly-back still under way (a miss leaves input
-// open, so a pick-up can come during it) ends at once: its end effects would be lost with its tween.
-void finishFlyBack(game::Ads& a);
-
 }  // namespace inventory

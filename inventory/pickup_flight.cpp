@@ -45,7 +45,7 @@ void Ads::subtakeInv(int N) {
   auto* slot = inventory::slotOf(*this, N);
   auto* proxy = inventory::proxyOf(*this);
   if (!slot || !proxy) return;
-  inventory::finishFlyBack(*this);
+  finishFlyBack();
 
   // An item is in the bar at most once: taking it again moves it to the front instead of doubling it.
   auto it = std::find_if(array.begin(), array.end(), [&](const auto& s) { return s.get() == slot; });

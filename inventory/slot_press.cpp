@@ -65,6 +65,7 @@ void startDrag(Ads& a, game::SlotClip& slot, game::ItemProxyClip& proxy) {
 
 void pannalscontentclicks(Ads& a, pf::Event& e) {
   if (a.coomonboo) return;
+  a.finishFlyBack();  // a miss's fly-back ends before the next press is handled
   auto* slot = dynamic_cast<game::SlotClip*>(e.currentTarget);
   auto* proxy = proxyOf(a);
   int n = slot ? itemOfSlotName(slot->name) : 0;
@@ -94,6 +95,8 @@ namespace game {
 
 // The close button: the dimmer goes, the panel moves away and drops its page (frame 1 has none).
 void Ads::btncloserfuns() {
+  // The page's prop goes with the page: a movement still under way on it ends first.
+  if (auto* panel = inventory::panelOf(*this)) pf::finishMovements(*panel);
   if (auto* dimmer = child("WhiteTween")) dimmer->visible = false;
   DragClip = false;
   if (auto* panel = inventory::panelOf(*this)) {

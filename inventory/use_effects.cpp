@@ -109,7 +109,7 @@ void specificEffect(Ads& a, const UseRule& r) {
 }
 
 void settleLater(Ads& a, int ms) {
-  pf::eng().timers().setTimeout(ms, [&a] { a.boolabcdstru(); });
+  a.afterDrop(ms, [&a] { a.boolabcdstru(); });
 }
 
 // The drag ends where the item was dropped; the proxy stays there, invisible.
@@ -149,7 +149,7 @@ void piece(Ads& a, const UseRule& r) {
   if (ops) (a.*(ops->takeFun))();
   if (ops && ops->completion) {
     auto done = ops->completion;
-    pf::eng().timers().setTimeout(kCompletionDelayMs, [&a, done] { (a.*done)(); });
+    a.afterDrop(kCompletionDelayMs, [&a, done] { (a.*done)(); });
   }
   settleLater(a, kSettleAfterUseMs);
 }

@@ -208,4 +208,11 @@ void Clip::draw(DrawList& dl) const {
   }
 }
 
+void finishMovements(Node& root) {
+  if (auto* c = dynamic_cast<Clip*>(&root)) c->finishMovement();
+  // A movement's end may change the children: walk a copy of the list.
+  auto children = root.children();
+  for (auto& child : children) finishMovements(*child);
+}
+
 }  // namespace pf

@@ -138,6 +138,9 @@ class Clip : public Node {
   virtual void onFrame(int /*frame*/) {}
   // Called once after construction and the placement of frame-1 children, before the frame-1 script.
   virtual void onCreate() {}
+  // The clip's place is about to go away (its scene is left, its page closed): a clip in the middle
+  // of a movement whose end has effects brings it to that end now. Plain clips have none.
+  virtual void finishMovement() {}
 
   void draw(DrawList& dl) const override;
 
@@ -156,6 +159,9 @@ class Clip : public Node {
   // Which placements are alive now (index into kind().children) and their nodes.
   std::vector<std::weak_ptr<Node>> placed_;
 };
+
+// Calls finishMovement on every clip of a subtree, parents before their children.
+void finishMovements(Node& root);
 
 // A clip script helper: the root controller or any ancestor of a given type.
 template <class T>

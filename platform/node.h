@@ -82,6 +82,9 @@ class Node : public std::enable_shared_from_this<Node> {
   bool visible = true;
   bool mouseEnabled = true;   // the node itself can be the target of a press
   bool mouseChildren = true;  // descendants can be targets; when false the node reacts as one whole
+  // A child that its parent's mouseChildren switch does not silence: the outside services' own
+  // screens stand in the game's tree but outside its input gate.
+  bool outsideGate = false;
   bool buttonMode = false;    // hand pointer over the node
   Rect extent;                // own box in local coordinates (drawn area, hit area); may be empty
   // A window the node is seen through, in the parent's coordinates (empty: none). The node and its

@@ -19,11 +19,14 @@ void Stage::setRoot(std::shared_ptr<Node> root) {
 static Node* hitWithin(Node* n, Point p) {
   if (!n->visible) return nullptr;
   if (!n->mask.empty() && !n->mask.contains(n->parent() ? n->parent()->globalToLocal(p) : p)) return nullptr;
+  auto& kids = n->children();
   if (!n->mouseChildren) {
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if ((*it)->outsideGate)
+        if (Node* t = hitWithin(it->get(), p)) return t;
     if (n->mouseEnabled && n->hitTestPoint(p)) return n;
     return nullptr;
   }
-  auto& kids = n->children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if (Node* t = hitWithin(it->get(), p)) return t;
   }

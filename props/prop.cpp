@@ -54,6 +54,19 @@ void Prop::onFrame(int frame) {
   }
 }
 
+void Prop::finishMovement() {
+  if (far_ || !isPlaying()) return;
+  const auto& rests = chain();
+  int f = currentFrame();
+  for (size_t i = 0; i < rests.size(); ++i) {
+    const Rest& r = rests[i];
+    if (!r.block || f < r.block || f >= r.release) continue;
+    gotoAndStop(r.release);
+    if (i + 1 < rests.size() && currentFrame() == r.release) gotoAndStop(rests[i + 1].frame);
+    return;
+  }
+}
+
 void Prop::enterRest(size_t index) {
   const Rest& rest = chain()[index];
   if (rest.playsOn && !far_) {

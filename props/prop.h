@@ -30,6 +30,9 @@ class Prop : public pf::Clip {
   void pieceFun(pf::Event& e);
 
   void onFrame(int frame) override;
+  // Leaving while the prop moves: it jumps to the frame that ends the movement (the gate opens, a
+  // tool's door writes its flag and hands the tool back) and on to the rest it was heading for.
+  void finishMovement() override;
 
  protected:
   // Kinds with behaviour of their own (the puzzles) add to a rest that waits: `armed` is false in

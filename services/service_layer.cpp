@@ -87,6 +87,7 @@ void registerPainters() {
 }  // namespace
 
 void ServiceLayer::onCreate() {
+  outsideGate = true;  // the platform's ad screens take their close taps whatever the game's gate says
   changed_ = std::make_shared<std::function<void()>>([this] { sync(); });
   if (auto* b = simBanner()) b->observer().set(changed_);
   if (auto* v = simVideo()) v->observer().set(changed_);

@@ -64,7 +64,9 @@ Ads::~Ads() {
 }
 
 // The store "adFreeVux": a missing or false adFree is written false and flushed at once; the game
-// never writes true. A store that cannot be read opened empty and says why: one line, then false.
+// never writes true. A damaged store opened empty and says why: one line, then false is written.
+// A store that exists but cannot be read is left as it is (it may hold true for a later start): one
+// line, and this run plays with advertising on.
 void Ads::readAdvertisingSwitch() {
   auto* storage = pf::eng().services().storage;
   if (!storage) {
@@ -74,6 +76,12 @@ void Ads::readAdvertisingSwitch() {
   }
   std::string why;
   sharedObj = storage->open("adFreeVux", &why);
+  if (sharedObj && !sharedObj->mayWriteBack()) {
+    diag("adFreeVux: " + (why.empty() ? std::string("the stored switch cannot be read") : why) +
+         "; left as it is, advertising stays on for this run.");
+    adFree = false;
+    return;
+  }
   if (!why.empty()) diag("adFreeVux: " + why);
   if (!sharedObj) {
     adFree = false;
@@ -89,11 +97,13 @@ void Ads::readAdvertisingSwitch() {
 
 // ---- The input gate ----
 void Ads::DisabledFunc() {
+  finishFlyBack();
   mouseEnabled = false;
   mouseChildren = false;
 }
 
 void Ads::EnabledFunc() {
+  if (movePending) return;  // the scene change opens it when it moves
   mouseEnabled = true;
   mouseChildren = true;
 }
@@ -205,7 +215,8 @@ void Ads::nxtpage() {
 
 void Ads::mainSetup() {
   stop();
-  if (auto* w = child("watch_vid")) w->visible = false;
+  // The dialog shows exactly while an offer is open (a new game starts with none).
+  if (auto* w = child("watch_vid")) w->visible = MyVar.Hint_clicked;
   if (auto* w = child("walk_btn")) {
     w->buttonMode = true;
     w->on(pf::EventType::Tap, this, &Ads::walk_fun);
@@ -310,6 +321,10 @@ void Ads::resetvaribl() {
   score = 0;
   once = false;
   abcdefgh = false;
+  flyBack = false;
+  movePending = false;
+  for (auto& d : dropDelays) pf::eng().timers().clear(d.id);
+  dropDelays.clear();
   total = kItemCount;
 }
 

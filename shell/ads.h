@@ -2,6 +2,7 @@
 // and scenes, its fields the per-game and play state, its operations the game's named entry points.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ class Ads : public pf::Clip {
   std::vector<std::shared_ptr<pf::Node>> array;  // slots in the bar, newest first
   bool coomonboo = false;                        // a slot press or a drag is being handled
   bool abcdefgh = false;                         // a drop's settle delay is running
+  bool flyBack = false;                          // the proxy is flying back to the press point
+  bool movePending = false;                      // a scene change waits out its 200 ms
   bool once = false;                             // the first entry into "main" of this game is made
   int score = 0;                                 // 7 points per counted second
   int timerunss = 0;                             // counted seconds
@@ -64,6 +67,8 @@ class Ads : public pf::Clip {
   std::string zoneStr;
 
   // ---- The input gate: two states, the latest call wins ----
+  // Closing it first ends a running fly-back (whose end would open it again under the new work);
+  // while a scene change is pending it stays closed until the move (docs/TIMING.md).
   void DisabledFunc();
   void EnabledFunc();
   bool gateOpen() const { return mouseChildren; }
@@ -98,12 +103,26 @@ class Ads : public pf::Clip {
   void inventrys();
 
   // ---- Inventory bar, drop, counted stacks, examine panel (bodies in inventory/) ----
+  struct DropDelay {
+    pf::TimerId id;
+    int64_t due;
+    std::function<void()> fn;
+  };
+  std::vector<DropDelay> dropDelays;   // pending, in the order they were set
   std::weak_ptr<pf::Node> anothermov;  // the slot last pressed
   int ans = 0;                         // its item number, from its name
   void subtakeInv(int N);              // hands item N to the player: the pick-up flight into place 0 of the bar
   void funloop();                      // reflows the bar
   void allhidefun();                   // flies the proxy back to the press point
   void showobjects();                  // the end of the fly-back
+  void finishFlyBack();                // a running fly-back ends at once: slots shown, proxy parked
+  // The delays a drop sets (the set's completion, the settle with its group completions): kept so
+  // that leaving the scene runs them first instead of losing them (settleDrops).
+  void afterDrop(int64_t ms, std::function<void()> fn);
+  void settleDrops();
+  // Everything the current scene still owes before it goes away: the drop delays run, every prop
+  // movement reaches its end (a kept tool's door hands the tool back), a fly-back ends.
+  void settleScene();
   void coomonremo();                   // the dragged item is used up
   void boolabcdstru();                 // the settle delay is over: release guard cleared, group completions
   void crowbarfun();                   // a crowbar door finished opening

@@ -354,7 +354,11 @@ void registerController() {
   ch.push_back(proxy);
   ch.push_back(at("pauseBg", "PauseOverlay", layout::kPauseBg, hudFrom, hudTo));
   ch.push_back(at("pause_btn", "PauseButton", layout::kPauseBtn, hudFrom, hudTo));
-  ch.push_back(at("watch_vid", "HintVideoDialog", layout::kDialog, hudFrom, hudTo));
+  // The hint offer is modal: its press area is the whole canvas it dims, so the room behind it, whose
+  // clock stands still while the offer is open, takes no input until the offer ends.
+  Placement offer = at("watch_vid", "HintVideoDialog", layout::kDialog, hudFrom, hudTo);
+  offer.box = {-layout::kDialog.x, -layout::kDialog.y, layout::W, layout::H};
+  ch.push_back(offer);
   ch.push_back(at("nMc", "AdBreakOverlay", layout::kAdBreak, hudFrom, hudTo));
   ch.push_back(at("BlackTween", "BlackTween", layout::kBlackTween, hudFrom, hudTo));
 

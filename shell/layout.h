@@ -13,7 +13,7 @@ constexpr double W = 960, H = 540;
 
 // ---- Screens outside play (children of the controller on their own step) ----------------------
 // Menu "playpage".
-constexpr Rect kPlayBtn{370, 300, 220, 86};   // play_btn, big and central
+constexpr Rect kPlayBtn{370, 248, 220, 86};   // play_btn, big and central, clear of the end screen's again_btn
 constexpr Rect kRateBtn{40, 450, 150, 64};    // rateBtn, bottom-left on every screen that has it
 constexpr Rect kRateBtnMain{110, 450, 150, 64};  // rateBtn on "main", clear of the inventory bar
 constexpr Rect kBlockAds{770, 450, 150, 64};  // blockAds, bottom-right

@@ -10,11 +10,18 @@
 
 namespace world {
 
+// One move at a time. The scene first settles what it still owes (drop delays, prop movements, a
+// fly-back), so nothing is cut off half-done; then the gate stays closed until the move.
 void changeScene(game::Ads& a, std::string_view label) {
+  if (a.movePending) return;
+  a.settleScene();
   a.DisabledFunc();
+  a.movePending = true;
   if (auto* fade = a.child("BlackTween")) fade->visible = true;  // on the frame where it rests
   game::Ads* ads = &a;
   pf::eng().timers().setTimeout(kSceneChangeMs, [ads, target = std::string(label)] {
+    if (!ads->movePending) return;  // the game ended or restarted meanwhile
+    ads->movePending = false;
     ads->EnabledFunc();
     if (auto* fade = ads->childAs<pf::Clip>("BlackTween")) fade->gotoAndPlay(2);
     ads->gotoAndStop(target);

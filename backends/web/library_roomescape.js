@@ -290,6 +290,14 @@ mergeInto(LibraryManager.library, {
       }
     });
     window.addEventListener('focus', function() { _re_lifecycle(2); });
+    // Held upright, the page shows its "turn your device" prompt over the game: the game waits.
+    var upright = window.matchMedia ? window.matchMedia('(orientation: portrait)') : null;
+    if (upright) {
+      var syncHold = function() { _re_hold(upright.matches ? 1 : 0); };
+      if (upright.addEventListener) upright.addEventListener('change', syncHold);
+      else if (upright.addListener) upright.addListener(syncHold);
+      syncHold();
+    }
     window.addEventListener('keydown', function(e) {
       if (!e.repeat && e.key) reWithString(e.key, _re_key);
     });

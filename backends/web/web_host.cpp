@@ -53,9 +53,24 @@ class WebGame {
   }
 
   void catchUp() {
-    if (system_.quitting()) return;
+    if (system_.quitting() || held_) return;
     engine_->advanceTo(static_cast<int64_t>(emscripten_get_now() - start_));
   }
+
+  // The page covers the game (the "turn your device" prompt while the phone is held upright): the
+  // game's clock stands still, so nothing counts, moves or fires behind it, and it goes on from the
+  // same moment when the page shows it again.
+  void hold(bool on) {
+    if (on == held_) return;
+    if (on) {
+      catchUp();
+      heldAt_ = emscripten_get_now();
+    } else {
+      start_ += emscripten_get_now() - heldAt_;
+    }
+    held_ = on;
+  }
+  bool held() const { return held_; }
 
   // One animation frame: run time forward, draw when a frame advanced.
   bool frame() {
@@ -134,6 +149,7 @@ class WebGame {
     j["waitingPage"] = browser_.opener().waiting();
     j["frame"] = engine_->frameCount();
     j["time"] = engine_->now();
+    j["held"] = held_;
     j["quit"] = system_.quitting();
     info_ = j.dump();
     return info_;
@@ -169,6 +185,8 @@ class WebGame {
   WebSystem system_;
   std::unique_ptr<pf::Engine> engine_;
   double start_ = 0;
+  bool held_ = false;
+  double heldAt_ = 0;
   int64_t drawnFrame_ = -1;
   int cursor_ = -1;
   EncodedFrame encoded_;
@@ -202,6 +220,10 @@ EMSCRIPTEN_KEEPALIVE void re_pointer(int kind, double x, double y, int touch) {
 // 0 to the background, 1 to the foreground, 2 window activated.
 EMSCRIPTEN_KEEPALIVE void re_lifecycle(int what) {
   if (web::g_game) web::g_game->lifecycle(what);
+}
+// 1 while the page covers the game with a prompt of its own, 0 when it shows the game again.
+EMSCRIPTEN_KEEPALIVE void re_hold(int on) {
+  if (web::g_game) web::g_game->hold(on != 0);
 }
 EMSCRIPTEN_KEEPALIVE void re_key(const char* name) {
   if (web::g_game) web::g_game->key(name);

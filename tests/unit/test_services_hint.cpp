@@ -125,4 +125,39 @@ TEST_F(Hint, AVideoClosingOutsideAnOfferOpensNothing) {
   EXPECT_EQ(logCount("Ad Opened: vz-roomescape-000001"), 1);
 }
 
+// The offer is modal: while it is open (its clock stands still) the room takes no input, neither a
+// hotspot, an arrow nor a slot; no ends it and the room plays again. The gate of a video's close
+// control is the platform's own: it takes its tap even while the game's gate is closed.
+TEST_F(Hint, TheOpenOfferKeepsTheRoomFromInputAndAVideosCloseTakesItsTapPastTheGate) {
+  startGame();
+  toPlay();
+  run("tap walk_btn\n");
+  ASSERT_TRUE(shown("watch_vid"));
+  int counted = ads().timerunss;
+  for (const char* control : {"Right_btn", "Left_btn", "mv1", "pause_btn"}) {
+    pf::Point p = node(control)->stageBounds().centre();
+    engine->stage().pointerDown(p.x, p.y);
+    engine->stage().pointerUp(p.x, p.y);
+  }
+  run("wait 1500\n"
+      "expect label main\n"
+      "expect Ads.gametimePause false\n");
+  EXPECT_EQ(ads().timerunss, counted);
+  run("tap watch_vid.vidNo_Btn\n"
+      "tap Right_btn\n"
+      "wait 400\n"
+      "expect label f1\n");
+
+  // A video shown while the gate is closed (a scene change pending) still closes by its X.
+  run("tap walk_btn\n"
+      "tap watch_vid.vid_Btn\n"
+      "wait 5500\n");
+  ASSERT_TRUE(shown("serviceLayer.video.close"));
+  ads().DisabledFunc();
+  run("tap serviceLayer.video.close\n");
+  EXPECT_FALSE(sim.video.playing());
+  ads().EnabledFunc();
+}
+
 }  // namespace
+

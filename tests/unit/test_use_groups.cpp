@@ -95,28 +95,25 @@ TEST_F(GroupEdges, TheThirdLordMovesNothingAndTheStackLeavesTheBar) {
   EXPECT_TRUE(gateOpen());
 }
 
-// The coin box blocks no input, so the player can leave before the settle delay is over: the group
-// does not fire in another scene, and the next drop back in "f16" (a miss too) completes it.
-TEST_F(GroupEdges, AGroupLeftBeforeItsSettleDelayCompletesAtTheNextDropInItsScene) {
+// The coin box blocks no input, so the player can leave before the settle delay is over: leaving
+// runs the settle at once, so the group completes as the scene is left (with the last coin there may
+// be no drop left to complete it later), and the next visit shows the box opened.
+TEST_F(GroupEdges, AGroupLeftBeforeItsSettleDelayCompletesAsTheSceneIsLeft) {
   for (auto f : {&V::click4, &V::coin1_hit, &V::coin2_hit, &V::coin3_hit}) MyVar.*f = true;
   enter("f16");
-  carry(42);
   carry(19);
   drop(19, "door.hit");
   EXPECT_TRUE(MyVar.coin4_hit);
   EXPECT_TRUE(gateOpen());
-  run("tap Down_btn\nwait 250\nexpect label f2\nwait 400\n");
-  EXPECT_FALSE(MyVar.coin_hit);
+  run("tap Down_btn\n");
+  EXPECT_TRUE(MyVar.coin_hit);
+  EXPECT_FALSE(ads().abcdefgh);
+  run("wait 250\nexpect label f2\nwait 400\n");
 
   enter("f16");
-  EXPECT_EQ(door()->currentFrame(), 2);  // open, with its four coins, but not started
-  for (const char* d : {"door.d1", "door.d2", "door.d3", "door.d4"}) EXPECT_TRUE(node(d)->visible) << d;
-  drop(42, "Down_btn");  // a miss
-  wait(99);
-  EXPECT_FALSE(MyVar.coin_hit);
-  wait(1);
-  EXPECT_TRUE(MyVar.coin_hit);
-  EXPECT_TRUE(door()->isPlaying());
+  ASSERT_NE(door(), nullptr);
+  EXPECT_EQ(door()->currentLabel(), "a3");
+  EXPECT_FALSE(door()->isPlaying());
 }
 
 }  // namespace
