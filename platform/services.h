@@ -40,30 +40,45 @@ class SharedStore {
   virtual void set(const std::string& key, const std::string& value) = 0;
   // Writes the store out; false when that failed.
   virtual bool flush() = 0;
+  // False when the stored contents exist but could not be read (no permission, an I/O error, not a
+  // plain file, too large to be ours): writing back would replace values never seen, so flush()
+  // leaves them as they are and returns false. A store never written, or one whose contents were read
+  // but are damaged, may be written back.
+  virtual bool mayWriteBack() const { return true; }
 };
 
 // A store that keeps its values in a map; each kind of store says in flush() where they are kept.
 class MapStore : public SharedStore {
  public:
-  explicit MapStore(std::map<std::string, std::string> values = {}) : values_(std::move(values)) {}
+  explicit MapStore(std::map<std::string, std::string> values = {}, bool mayWriteBack = true)
+      : values_(std::move(values)), mayWriteBack_(mayWriteBack) {}
   std::optional<std::string> get(const std::string& key) const override {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     return it->second;
   }
   void set(const std::string& key, const std::string& value) override { values_[key] = value; }
+  bool mayWriteBack() const override { return mayWriteBack_; }
 
  protected:
   std::map<std::string, std::string> values_;
+  bool mayWriteBack_;
 };
 
 class Storage {
  public:
   virtual ~Storage() = default;
-  // Opens (or creates) the store with this name. A store that cannot be read opens empty, and
-  // `diagnostic` then says why.
+  // Opens (or creates) the store with this name. A store whose contents are damaged opens empty and
+  // may be written back; one whose contents cannot be read opens empty with mayWriteBack() false.
+  // In both cases `diagnostic` says why.
   virtual std::unique_ptr<SharedStore> open(const std::string& name, std::string* diagnostic) = 0;
 };
+
+// Stores are small flat JSON objects. Before parsing one, a store checks that no array or object in
+// the text is nested deeper than this (brackets inside strings do not count), so that hostile
+// contents cannot run a parser out of stack; deeper text counts as damaged.
+inline constexpr int kStoreNestingLimit = 32;
+bool jsonNestingWithin(const std::string& text, int limit);
 
 // Values live for the process only.
 class MemoryStorage : public Storage {

@@ -25,28 +25,6 @@ std::string reason() {
   return std::strerror(errno);
 }
 
-bool readWhole(const std::string& path, std::string& out, int& err) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    err = errno;
-    return false;
-  }
-  char buf[4096];
-  while (true) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      err = errno;
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return true;
-}
-
 bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
   while (done < data.size()) {
@@ -60,11 +38,14 @@ bool writeAll(int fd, const std::string& data) {
 
 class FileStore : public pf::MapStore {
  public:
-  FileStore(std::string dir, std::string name, std::map<std::string, std::string> values, bool writable)
-      : MapStore(std::move(values)), dir_(std::move(dir)), name_(std::move(name)), writable_(writable) {}
+  // `writable`: the store has a file at all (a refused name or no data folder has none).
+  // `mayWriteBack`: false when the file is there but could not be read, so it must not be replaced.
+  FileStore(std::string dir, std::string name, std::map<std::string, std::string> values, bool writable,
+            bool mayWriteBack)
+      : MapStore(std::move(values), mayWriteBack), dir_(std::move(dir)), name_(std::move(name)), writable_(writable) {}
 
   bool flush() override {
-    if (!writable_) return false;
+    if (!writable_ || !mayWriteBack_) return false;
     if (!makeDirectories(dir_, nullptr)) return false;
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [k, v] : values_) j[k] = v;
@@ -95,6 +76,50 @@ class FileStore : public pf::MapStore {
 };
 
 }  // namespace
+
+StoreFile readStoreFile(const std::string& path) {
+  StoreFile f;
+  f.status = StoreFile::Status::Unreadable;
+  // Non-blocking, so that a FIFO (or a device) in the file's place cannot hold the start; what was
+  // opened is then checked, not the path, so nothing can be swapped in between.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) f.status = StoreFile::Status::Missing;
+    f.why = reason();
+    return f;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    f.why = reason();
+  } else if (!S_ISREG(st.st_mode)) {
+    f.why = "not a regular file";
+  } else if (static_cast<unsigned long long>(st.st_size) > kMaxStoreFileBytes) {
+    f.status = StoreFile::Status::TooLarge;
+  } else {
+    // One byte more than the bound tells a file that grew since fstat.
+    std::string text(kMaxStoreFileBytes + 1, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+      ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        f.why = reason();
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+    }
+    if (f.why.empty() && got > kMaxStoreFileBytes) {
+      f.status = StoreFile::Status::TooLarge;
+    } else if (f.why.empty()) {
+      text.resize(got);
+      f.text = std::move(text);
+      f.status = StoreFile::Status::Read;
+    }
+  }
+  ::close(fd);
+  return f;
+}
 
 std::string dataDirectory(const std::string& option) {
   if (!option.empty()) return option;
@@ -144,28 +169,40 @@ bool FileStorage::validName(const std::string& name) {
 std::unique_ptr<pf::SharedStore> FileStorage::open(const std::string& name, std::string* diagnostic) {
   if (!validName(name)) {
     if (diagnostic) *diagnostic = "storage: refused store name '" + name + "'";
-    return std::make_unique<FileStore>(dir_, name, std::map<std::string, std::string>{}, false);
+    return std::make_unique<FileStore>(dir_, name, std::map<std::string, std::string>{}, false, true);
   }
   if (dir_.empty()) {
     if (diagnostic) *diagnostic = "storage: no data folder; '" + name + "' lasts for this run only";
-    return std::make_unique<FileStore>(dir_, name, std::map<std::string, std::string>{}, false);
+    return std::make_unique<FileStore>(dir_, name, std::map<std::string, std::string>{}, false, true);
   }
   std::string path = dir_ + "/" + name + ".json";
   std::map<std::string, std::string> values;
-  std::string text;
-  int err = 0;
-  if (!readWhole(path, text, err)) {
-    // A store never written yet is simply empty; anything else is worth a line.
-    if (err != ENOENT && diagnostic) *diagnostic = "storage: cannot read " + path + ": " + std::strerror(err);
-    return std::make_unique<FileStore>(dir_, name, std::move(values), true);
+  StoreFile f = read_(path);
+  switch (f.status) {
+    case StoreFile::Status::Missing:  // a store never written yet is simply empty
+      return std::make_unique<FileStore>(dir_, name, std::move(values), true, true);
+    case StoreFile::Status::Unreadable:
+      // Whatever it holds was never seen, so it is kept: this run goes on with an empty store.
+      if (diagnostic) *diagnostic = "storage: cannot read " + path + ": " + f.why;
+      return std::make_unique<FileStore>(dir_, name, std::move(values), true, false);
+    case StoreFile::Status::TooLarge:
+      if (diagnostic)
+        *diagnostic = "storage: " + path + " is larger than " + std::to_string(kMaxStoreFileBytes) +
+                      " bytes, so damaged; starting with an empty store";
+      return std::make_unique<FileStore>(dir_, name, std::move(values), true, true);
+    case StoreFile::Status::Read:
+      break;
   }
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  // Checked before parsing: the parser's own recursion must never meet hostile nesting.
+  nlohmann::json j = pf::jsonNestingWithin(f.text, pf::kStoreNestingLimit)
+                         ? nlohmann::json::parse(f.text, nullptr, false)
+                         : nlohmann::json(nlohmann::json::value_t::discarded);
   if (j.is_discarded() || !j.is_object()) {
     if (diagnostic) *diagnostic = "storage: " + path + " is damaged; starting with an empty store";
-    return std::make_unique<FileStore>(dir_, name, std::move(values), true);
+    return std::make_unique<FileStore>(dir_, name, std::move(values), true, true);
   }
   for (const auto& [k, v] : j.items()) values[k] = v.is_string() ? v.get<std::string>() : v.dump();
-  return std::make_unique<FileStore>(dir_, name, std::move(values), true);
+  return std::make_unique<FileStore>(dir_, name, std::move(values), true, true);
 }
 
 }  // namespace native

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "platform/services.h"
+
 namespace web {
 
 namespace {
@@ -55,14 +57,23 @@ bool isWebAddress(const std::string& url) {
 std::map<std::string, std::string> decodeStore(const std::optional<std::string>& text, std::string* diagnostic) {
   std::map<std::string, std::string> out;
   if (!text) return out;  // never written: an empty store, nothing to report
+  if (!pf::jsonNestingWithin(*text, pf::kStoreNestingLimit)) {
+    if (diagnostic) *diagnostic = "stored value is nested too deeply; starting empty";
+    return out;
+  }
   auto j = nlohmann::json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     if (diagnostic) *diagnostic = "stored value is not a JSON object; starting empty";
     return out;
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
+    // A Boolean (the switch's own type) reads as its text, as the game writes it.
+    if (it.value().is_boolean()) {
+      out[it.key()] = it.value().get<bool>() ? "true" : "false";
+      continue;
+    }
     if (!it.value().is_string()) {
-      if (diagnostic) *diagnostic = "stored key " + it.key() + " is not a string; starting empty";
+      if (diagnostic) *diagnostic = "stored key " + it.key() + " is not a string or a Boolean; starting empty";
       return {};
     }
     out[it.key()] = it.value().get<std::string>();

@@ -24,8 +24,9 @@ std::string processorFamily(const ClientFacts& facts);
 // Only plain web addresses leave the game: http:// or https:// with a host, no spaces or controls.
 bool isWebAddress(const std::string& url);
 
-// A store is kept as one JSON object of string values. Anything else reads as empty, with the
-// reason in `diagnostic`.
+// A store is kept as one JSON object of string values; a Boolean value (true or false, as a page may
+// have stored the switch) reads as the text "true" or "false". Anything else, or text nested deeper
+// than any store, reads as empty, with the reason in `diagnostic`.
 std::map<std::string, std::string> decodeStore(const std::optional<std::string>& text, std::string* diagnostic);
 std::string encodeStore(const std::map<std::string, std::string>& values);
 

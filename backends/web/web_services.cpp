@@ -12,9 +12,12 @@ namespace {
 
 class LocalStore : public pf::MapStore {
  public:
-  LocalStore(std::string key, std::map<std::string, std::string> values)
-      : MapStore(std::move(values)), key_(std::move(key)) {}
-  bool flush() override { return re_js_storage_set(key_.c_str(), encodeStore(values_).c_str()) == 1; }
+  LocalStore(std::string key, std::map<std::string, std::string> values, bool mayWriteBack)
+      : MapStore(std::move(values), mayWriteBack), key_(std::move(key)) {}
+  bool flush() override {
+    if (!mayWriteBack_) return false;
+    return re_js_storage_set(key_.c_str(), encodeStore(values_).c_str()) == 1;
+  }
 
  private:
   std::string key_;
@@ -26,13 +29,16 @@ std::unique_ptr<pf::SharedStore> WebStorage::open(const std::string& name, std::
   int n = re_js_storage_get(name.c_str());
   std::optional<std::string> text;
   if (n == -2) {
-    if (diagnostic) *diagnostic = "local storage cannot be read; starting empty";
-  } else if (n >= 0) {
+    // The entry may hold a value never seen: it is kept, and this run goes on with an empty store.
+    if (diagnostic) *diagnostic = "local storage cannot be read";
+    return std::make_unique<LocalStore>(name, std::map<std::string, std::string>{}, false);
+  }
+  if (n >= 0) {
     std::vector<char> buf(static_cast<size_t>(n) + 1);
     re_js_storage_take(buf.data(), static_cast<int>(buf.size()));
     text = std::string(buf.data(), static_cast<size_t>(n));
   }
-  return std::make_unique<LocalStore>(name, decodeStore(text, diagnostic));
+  return std::make_unique<LocalStore>(name, decodeStore(text, diagnostic), true);
 }
 
 void WebNetwork::set(bool online) {

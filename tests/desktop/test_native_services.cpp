@@ -1,5 +1,6 @@
 // The host's own services: file stores, the data folder, network interfaces, the browser, the family.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -7,8 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,49 +78,193 @@ TEST(FileStorage, RoundTripThroughTheFileLeavesNoTemporaryFile) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-// Whatever is in the file, the store opens: damaged contents count as missing, with one diagnostic,
-// and the next write-out repairs the file.
-TEST(FileStorage, UnreadableOrDamagedFileOpensEmptyWithADiagnostic) {
+// Contents read in full that are no store (truncated, not JSON, not an object, nested deeper than
+// any store) open empty with one diagnostic, and the next write-out replaces them.
+TEST(FileStorage, DamagedContentsOpenEmptyAndTheNextWriteOutReplacesThem) {
+  auto nested = [](int depth, const std::string& open, const std::string& inner, const std::string& close) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += open;
+    s += inner;
+    for (int i = 0; i < depth; ++i) s += close;
+    return s;
+  };
   struct Case {
     const char* what;
-    const char* contents;  // nullptr: a folder where the file should be
+    std::string contents;
   };
-  for (Case k : std::vector<Case>{{"truncated", "{\"adFree\": \"tr"},
-                                  {"not json", "\x01\x02garbage"},
-                                  {"empty", ""},
-                                  {"not an object", "[\"adFree\", true]"},
-                                  {"a folder in the way", nullptr}}) {
+  const Case cases[] = {
+      {"truncated", "{\"adFree\": \"tr"},
+      {"not json", "\x01\x02garbage"},
+      {"empty", ""},
+      {"not an object", "[\"adFree\", true]"},
+      // Deeper than any store, within the size bound and beyond it.
+      {"arrays 20000 deep under the key", "{\"adFree\": " + nested(20000, "[", "true", "]") + "}"},
+      {"objects 5000 deep beside a true", "{\"adFree\": \"true\", \"x\": " + nested(5000, "{\"a\":", "0", "}") + "}"},
+      {"one level too deep", "{\"adFree\": " + nested(pf::kStoreNestingLimit, "[", "true", "]") + "}"},
+      {"arrays 100000 deep", nested(100000, "[", "", "]")},
+      {"arrays 100000 deep under the key", "{\"adFree\": " + nested(100000, "[", "true", "]") + "}"},
+      {"larger than any store, even with a true",
+       "{\"adFree\": \"true\", \"pad\": \"" + std::string(native::kMaxStoreFileBytes, ' ') + "\"}"},
+  };
+  for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     TempDir dir;
-    if (k.contents)
-      dir.write("adFreeVux.json", k.contents);
-    else
-      ::mkdir((dir.path + "/adFreeVux.json").c_str(), 0700);
+    dir.write("adFreeVux.json", k.contents);
     native::FileStorage storage(dir.path);
     std::string diag;
     auto store = storage.open("adFreeVux", &diag);
     ASSERT_TRUE(store);
     EXPECT_FALSE(store->get("adFree"));
     EXPECT_NE(diag.find("adFreeVux.json"), std::string::npos) << diag;
+    EXPECT_TRUE(store->mayWriteBack());
     store->set("adFree", "false");
-    if (k.contents) {
-      ASSERT_TRUE(store->flush());
-      std::string again;
-      EXPECT_EQ(storage.open("adFreeVux", &again)->get("adFree").value_or("?"), "false");
-      EXPECT_EQ(again, "");
-    } else {
-      EXPECT_FALSE(store->flush());  // a write-out that cannot land says so
-    }
+    ASSERT_TRUE(store->flush());
+    std::string again;
+    EXPECT_EQ(storage.open("adFreeVux", &again)->get("adFree").value_or("?"), "false");
+    EXPECT_EQ(again, "");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"adFreeVux.json"});
   }
+}
+
+// Opens the store in a helper thread and gives it a few seconds: a reader stuck on a FIFO is let go
+// by opening and closing the FIFO's writing end, so that a hang fails the test instead of stopping it.
+std::unique_ptr<pf::SharedStore> openWithin(native::FileStorage& storage, const std::string& file, std::string& diag) {
+  auto opening = std::async(std::launch::async, [&] { return storage.open("adFreeVux", &diag); });
+  if (opening.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ADD_FAILURE() << "open() did not return within 5 s";
+    int w = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (w >= 0) ::close(w);
+  }
+  return opening.get();
+}
+
+// Lists what stands at PATH without following a link: the file type and, for a regular file, its text.
+std::string whatIsAt(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return "nothing";
+  if (S_ISFIFO(st.st_mode)) return "fifo";
+  if (S_ISDIR(st.st_mode)) return "folder";
+  if (S_ISLNK(st.st_mode)) {
+    char target[256] = {};
+    ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    return "link to " + std::string(target, n > 0 ? static_cast<size_t>(n) : 0);
+  }
+  std::ifstream f(path);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return "file " + ss.str();
+}
+
+const std::string kStoredTrue = "{\n  \"adFree\": \"true\"\n}\n";
+
+// Something that exists but cannot be read is never replaced: the store opens empty, says why, does
+// not allow writing back, and a write-out leaves the file (or whatever stands there) as it was. The
+// reads that fail only for a user without permission, or on a failing disk, are handed in.
+TEST(FileStorage, ContentsThatCannotBeReadAreLeftAsTheyAre) {
+  auto failing = [](const char* why) {
+    return [why](const std::string&) { return native::StoreFile{native::StoreFile::Status::Unreadable, "", why}; };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& file)> make;
+    native::FileStorage::Reader read;  // empty: the real one
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, {}, "not a regular file"},
+      {"a link to an endless device",
+       [](const std::string& f) { ASSERT_EQ(::symlink("/dev/zero", f.c_str()), 0); },
+       {},
+       "not a regular file"},
+      {"a folder", [](const std::string& f) { ASSERT_EQ(::mkdir(f.c_str(), 0700), 0); }, {}, "not a regular file"},
+      {"no permission", [](const std::string& f) { std::ofstream(f) << kStoredTrue; }, failing("Permission denied"),
+       "Permission denied"},
+      {"an I/O error", [](const std::string& f) { std::ofstream(f) << kStoredTrue; }, failing("Input/output error"),
+       "Input/output error"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TempDir dir;
+    std::string file = dir.path + "/adFreeVux.json";
+    k.make(file);
+    std::string before = whatIsAt(file);
+    native::FileStorage storage = k.read ? native::FileStorage(dir.path, k.read) : native::FileStorage(dir.path);
+    std::string diag;
+    auto store = openWithin(storage, file, diag);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->get("adFree"));
+    EXPECT_NE(diag.find(file), std::string::npos) << diag;
+    EXPECT_NE(diag.find(k.reason), std::string::npos) << diag;
+    EXPECT_FALSE(store->mayWriteBack());
+    store->set("adFree", "false");
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(whatIsAt(file), before);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"adFreeVux.json"});  // no temporary file either
+  }
+}
+
+// The same through the real reader, where file modes apply (root reads every file).
+TEST(FileStorage, AFileWithoutReadPermissionIsLeftAsItIs) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file; the case above hands in the failure";
+  TempDir dir;
+  dir.write("adFreeVux.json", kStoredTrue);
+  std::string file = dir.path + "/adFreeVux.json";
+  ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+  native::FileStorage storage(dir.path);
+  std::string diag;
+  auto store = storage.open("adFreeVux", &diag);
+  EXPECT_NE(diag.find("Permission denied"), std::string::npos) << diag;
+  EXPECT_FALSE(store->mayWriteBack());
+  EXPECT_FALSE(store->flush());
+  ::chmod(file.c_str(), 0600);
+  EXPECT_EQ(dir.read("adFreeVux.json"), kStoredTrue);
+}
+
+// The reader's bound: a file of exactly the largest size is read whole, one byte more is refused.
+TEST(FileStorage, ReaderTakesFilesUpToTheLargestStoreSize) {
+  TempDir dir;
+  for (size_t size : {size_t{0}, native::kMaxStoreFileBytes, native::kMaxStoreFileBytes + 1}) {
+    SCOPED_TRACE(size);
+    dir.write("f", std::string(size, 'x'));
+    native::StoreFile f = native::readStoreFile(dir.path + "/f");
+    bool fits = size <= native::kMaxStoreFileBytes;
+    EXPECT_EQ(f.status, fits ? native::StoreFile::Status::Read : native::StoreFile::Status::TooLarge);
+    EXPECT_EQ(f.text.size(), fits ? size : 0u);
+  }
+  EXPECT_EQ(native::readStoreFile(dir.path + "/none").status, native::StoreFile::Status::Missing);
+}
+
+// A write-out that cannot land (here a folder appeared where the file goes) fails and removes its
+// temporary file.
+TEST(FileStorage, AFailedWriteOutLeavesNoTemporaryFile) {
+  TempDir dir;
+  native::FileStorage storage(dir.path);
+  auto store = storage.open("adFreeVux", nullptr);
+  ASSERT_EQ(::mkdir((dir.path + "/adFreeVux.json").c_str(), 0700), 0);
+  store->set("adFree", "false");
+  EXPECT_FALSE(store->flush());
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"adFreeVux.json"});
 }
 
 TEST(FileStorage, ValuesWrittenByHandAreRead) {
   TempDir dir;
-  dir.write("adFreeVux.json", "{\"adFree\": true, \"name\": \"x y\"}");
+  // Brackets inside a string are text, not nesting; many shallow lists side by side are not deep, and
+  // the deepest nesting a store takes is read.
+  std::string note = "\\\" " + std::string(100, '[');
+  std::string lists;
+  for (int i = 0; i < 100; ++i) lists += std::string(i ? "," : "") + "[[]]";
+  std::string deepest = std::string(pf::kStoreNestingLimit - 1, '[') + std::string(pf::kStoreNestingLimit - 1, ']');
+  dir.write("adFreeVux.json", "{\"adFree\": true, \"name\": \"x y\", \"note\": \"" + note + "\", \"lists\": [" + lists +
+                                  "], \"deepest\": " + deepest + "}");
   native::FileStorage storage(dir.path);
-  auto store = storage.open("adFreeVux", nullptr);
+  std::string diag;
+  auto store = storage.open("adFreeVux", &diag);
+  EXPECT_EQ(diag, "");
   EXPECT_EQ(store->get("adFree").value_or("?"), "true");
   EXPECT_EQ(store->get("name").value_or("?"), "x y");
+  EXPECT_EQ(store->get("note").value_or("?"), "\" " + std::string(100, '['));
+  EXPECT_EQ(store->get("lists").value_or("?"), "[" + lists + "]");
+  EXPECT_EQ(store->get("deepest").value_or("?"), deepest);
 }
 
 TEST(FileStorage, NamesThatCouldLeaveTheFolderAreRefused) {

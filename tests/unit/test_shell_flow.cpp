@@ -32,30 +32,52 @@ TEST_F(Flow, ThreeSecondsOfPlayAfterTheSplashMenuAndInstructions) {
 
 namespace {
 
-// Storage whose store cannot be read: it opens empty and says why.
-struct UnreadableStorage : pf::MemoryStorage {
+// Storage whose store opens empty and says why: damaged contents (which may be written back), or
+// contents that cannot be read (which must be left as they are).
+// The unread store would still write if asked: the game must be the one that does not ask.
+struct TroubledStorage : pf::MemoryStorage {
+  struct Unread : pf::MapStore {
+    explicit Unread(std::map<std::string, std::string>& backing) : MapStore({}, false), backing(backing) {}
+    bool flush() override {
+      backing = values_;
+      return true;
+    }
+    std::map<std::string, std::string>& backing;
+  };
+  bool readable = true;
   std::unique_ptr<pf::SharedStore> open(const std::string& name, std::string* why) override {
+    if (!readable) {
+      *why = "cannot read the file: Permission denied";
+      return std::make_unique<Unread>(data[name]);
+    }
     *why = "the file is not valid JSON";
     return pf::MemoryStorage::open(name, why);
   }
 };
 
 TEST_F(Flow, TheAdvertisingSwitchIsReadAtCreationAndWrittenFalseWhenNotTrue) {
+  enum Trouble { None, Damaged, Unreadable };
   struct Case {
     const char* stored;  // nullptr: missing
-    bool unreadable;
+    Trouble trouble;
     bool adFree;
     const char* after;
   };
   const Case cases[] = {
-      {nullptr, false, false, "false"},   {"false", false, false, "false"}, {"true", false, true, "true"},
-      {"garbage", false, false, "false"}, {nullptr, true, false, "false"},
+      {nullptr, None, false, "false"},
+      {"false", None, false, "false"},
+      {"true", None, true, "true"},
+      {"garbage", None, false, "false"},
+      {nullptr, Damaged, false, "false"},
+      // A switch that cannot be read stays as it is; this run plays with advertising on.
+      {"true", Unreadable, false, "true"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.stored ? c.stored : (c.unreadable ? "unreadable" : "missing"));
+    SCOPED_TRACE(std::string(c.stored ? c.stored : "missing") + " trouble " + std::to_string(c.trouble));
     pf::NullServices s;
-    UnreadableStorage unreadable;
-    pf::MemoryStorage* storage = c.unreadable ? &unreadable : &s.storage;
+    TroubledStorage troubled;
+    troubled.readable = c.trouble != Unreadable;
+    pf::MemoryStorage* storage = c.trouble != None ? &troubled : &s.storage;
     if (c.stored) storage->data["adFreeVux"]["adFree"] = c.stored;
     auto set = s.set();
     set.storage = storage;
@@ -64,9 +86,14 @@ TEST_F(Flow, TheAdvertisingSwitchIsReadAtCreationAndWrittenFalseWhenNotTrue) {
     auto d = game::stateDump(e);
     EXPECT_EQ(d["Ads.adFree"], c.adFree);
     EXPECT_EQ(storage->data["adFreeVux"]["adFree"], c.after);  // flushed, not only set
-    int storageLines = 0;
-    for (const auto& l : d["log"]) storageLines += l.get<std::string>().find("adFreeVux") != std::string::npos;
-    EXPECT_EQ(storageLines, c.unreadable ? 1 : 0);
+    std::vector<std::string> storageLines;
+    for (const auto& l : d["log"])
+      if (l.get<std::string>().find("adFreeVux") != std::string::npos) storageLines.push_back(l);
+    ASSERT_EQ(storageLines.size(), c.trouble != None ? 1u : 0u);
+    if (c.trouble == Unreadable) {
+      EXPECT_NE(storageLines[0].find("Permission denied"), std::string::npos) << storageLines[0];
+      EXPECT_NE(storageLines[0].find("left as it is"), std::string::npos) << storageLines[0];
+    }
   }
 }
 
@@ -174,6 +201,23 @@ TEST_F(Flow, TheExitSequenceClosesTheGateEndsPlayAndShowsTheScore) {
       "expect pointer shown\n");
   EXPECT_EQ(probe.presses, 1);
   EXPECT_EQ(ads().child("walk_btn"), nullptr);  // the HUD is gone with play
+}
+
+// A double tap on "again": its second press lands on the menu that the first one brought, so no
+// control of the menu may lie under the again button (the second press would skip the menu).
+TEST_F(Flow, ADoubleTapOnAgainStopsOnTheMenu) {
+  start();
+  toMain();
+  ads().gotoAndStop("f26");
+  ads().findAs<pf::Clip>("door")->gotoAndPlay(2);
+  run("until label finalpages 5000\n");
+  pf::Point p = ads().find("again_btn")->stageBounds().centre();
+  for (int i = 0; i < 2; ++i) {
+    engine->stage().pointerDown(p.x, p.y);
+    engine->stage().pointerUp(p.x, p.y);
+    run("wait 60\n");
+  }
+  EXPECT_EQ(ads().currentLabel(), "playpage");
 }
 
 TEST_F(Flow, AgainGivesACleanSecondGameWithGameStatusStillSet) {

@@ -62,7 +62,7 @@ TEST(WebAddress, OnlyHttpAndHttpsWithAHost) {
 }
 
 TEST(WebStoredForm, RoundTripsAndReadsAnythingElseAsEmptyWithAReason) {
-  std::map<std::string, std::string> values{{"adFree", "false"}, {"note", "\"quoted\" \xc3\xa9"}};
+  std::map<std::string, std::string> values{{"adFree", "false"}, {"note", "\"quoted\" \xc3\xa9 [[{"}};
   std::string diag;
   EXPECT_EQ(web::decodeStore(web::encodeStore(values), &diag), values);
   EXPECT_EQ(diag, "");
@@ -70,10 +70,35 @@ TEST(WebStoredForm, RoundTripsAndReadsAnythingElseAsEmptyWithAReason) {
   EXPECT_TRUE(web::decodeStore(std::nullopt, &diag).empty());
   EXPECT_EQ(diag, "") << "a store never written is not a fault";
 
-  for (const char* bad : {"", "{", "[1,2]", "\"text\"", "{\"adFree\": true}", "{\"adFree\": null}", "\xff\xfe"}) {
+  std::string deep = "{\"adFree\": " + std::string(100000, '[') + "true" + std::string(100000, ']') + "}";
+  for (const std::string& bad : std::vector<std::string>{"", "{", "[1,2]", "\"text\"", "{\"adFree\": null}",
+                                                         "{\"adFree\": 1}", "\xff\xfe", deep}) {
     diag.clear();
-    EXPECT_TRUE(web::decodeStore(std::string(bad), &diag).empty()) << bad;
-    EXPECT_NE(diag, "") << bad;
+    EXPECT_TRUE(web::decodeStore(bad, &diag).empty()) << bad.substr(0, 40);
+    EXPECT_NE(diag, "") << bad.substr(0, 40);
+  }
+}
+
+// The switch is a Boolean: stored as JSON true or false (by a page that kept it so) or as the text the
+// game writes, it reads the same, and a true read back is written back as true.
+TEST(WebStoredForm, ABooleanSwitchReadsAsItsText) {
+  struct Row {
+    const char* stored;
+    const char* value;
+  };
+  const Row rows[] = {
+      {"{\"adFree\": true}", "true"},
+      {"{\"adFree\": false}", "false"},
+      {"{\"adFree\": \"true\"}", "true"},
+      {" {\"adFree\":true, \"other\": \"x\"} ", "true"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.stored);
+    std::string diag;
+    auto values = web::decodeStore(std::string(r.stored), &diag);
+    EXPECT_EQ(diag, "");
+    EXPECT_EQ(values["adFree"], r.value);
+    EXPECT_EQ(web::decodeStore(web::encodeStore(values), &diag)["adFree"], r.value);
   }
 }
 

@@ -268,6 +268,44 @@ test('a stored switch that cannot be read starts the game and is written again',
   }
 });
 
+test('a stored true turns advertising off at every start of the page and is never replaced', async () => {
+  // A page that kept the switch as a Boolean, as the text the game writes, and as an entry the
+  // browser refuses to read (which must be left as it is).
+  for (const [stored, unreadable] of [['{"adFree":true}', false], ['{"adFree":"true"}', false], ['{"adFree":true}', true]]) {
+    const seed = ([value, refuse]) => {
+      if (!sessionStorage.getItem('seeded')) {
+        sessionStorage.setItem('seeded', '1');
+        localStorage.setItem('adFreeVux', value);
+      }
+      window.rawSwitch = () => Storage.prototype.getItem.call(localStorage, 'adFreeVux');
+      if (refuse) {
+        const getItem = Storage.prototype.getItem;
+        Storage.prototype.getItem = function(key) {
+          if (key === 'adFreeVux') throw new DOMException('refused', 'SecurityError');
+          return getItem.call(this, key);
+        };
+        window.rawSwitch = () => getItem.call(localStorage, 'adFreeVux');
+      }
+    };
+    const {context, page, errors} = await open({}, `(${seed})(${JSON.stringify([stored, unreadable])})`);
+    try {
+      for (const start of ['first start', 'after a reload']) {
+        if (start !== 'first start') await page.reload();
+        await firstFrame(page);
+        const d = await dump(page);
+        assert.equal(d['Ads.adFree'], !unreadable, `${stored} ${start}`);
+        assert.equal(await page.evaluate(() => window.rawSwitch()), stored, `${stored} ${start}`);
+        const lines = d.log.filter((l) => l.includes('adFreeVux'));
+        assert.equal(lines.length, unreadable ? 1 : 0, JSON.stringify(lines));
+        if (unreadable) assert.ok(lines[0].includes('left as it is'), lines[0]);
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
 test('the page says so when the browser has no WebAssembly, and asks to turn a phone held upright', async () => {
   const noWasm = await open({}, () => {
     delete window.WebAssembly;
