@@ -29,11 +29,24 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return g_current != nullptr; }
 
+namespace {
+// Sets the phase for a stretch of the loop and puts the previous one back, also when a handler throws.
+struct PhaseScope {
+  FramePhase& phase;
+  FramePhase saved;
+  PhaseScope(FramePhase& p, FramePhase now) : phase(p), saved(p) { phase = now; }
+  ~PhaseScope() { phase = saved; }
+};
+}  // namespace
+
 void Engine::advanceTo(int64_t t) {
   while (true) {
     int64_t nextFrame = frameTime(frame_ + 1);
     int64_t limit = std::min(nextFrame, t);
-    if (timers_.fireNext(limit)) continue;  // Timers phase: due timers before or at the frame time
+    {
+      PhaseScope scope(phase_, FramePhase::Timers);  // due timers before or at the frame time
+      if (timers_.fireNext(limit)) continue;
+    }
     if (nextFrame <= t) {
       timers_.setNow(nextFrame);
       ++frame_;
@@ -55,6 +68,7 @@ static void collectPlaying(Node* n, std::vector<std::weak_ptr<Node>>& out) {
 
 void Engine::runFrame() {
   // Clips phase: the clips that were playing when the frame began advance once each, parents first.
+  PhaseScope clips(phase_, FramePhase::Clips);
   std::vector<std::weak_ptr<Node>> playing;
   collectPlaying(stage_.get(), playing);
   for (auto& w : playing) {
@@ -62,7 +76,7 @@ void Engine::runFrame() {
     if (!n || !n->onStage()) continue;
     static_cast<Clip*>(n.get())->advance();
   }
-  // Tweens phase.
+  PhaseScope tweens(phase_, FramePhase::Tweens);
   tweens_.setNow(now());
   tweens_.update(now());
 }
@@ -83,6 +97,7 @@ void renderTree(const Node& n, DrawList& out) {
 }
 
 DrawList Engine::render() const {
+  PhaseScope scope(phase_, FramePhase::Render);
   DrawList dl;
   for (auto& c : stage_->children()) renderTree(*c, dl);
   return dl;

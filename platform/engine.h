@@ -24,10 +24,10 @@ constexpr double kDesignHeight = 540;
 // floor(k * 1000 / 30) ms on the virtual clock.
 constexpr int kFrameRate = 30;
 
-// The order of one frame. Input events arrive between frames, at the current time; then, while the
-// clock advances to the next frame time, due timers fire in time order; at the frame time every
-// playing clip advances one frame (its frame scripts run), then every tween moves; the backend then
-// draws the tree.
+// The order of one frame (Engine::phase() says which one runs now). Input events arrive between
+// frames, at the current time; then, while the clock advances to the next frame time, due timers fire
+// in time order; at the frame time every playing clip advances one frame (its frame scripts run),
+// then every tween moves; the backend then draws the tree.
 enum class FramePhase {
   Input,   // pointer and lifecycle events, as they happen, at the current time
   Timers,  // one-shot delays and intervals due before or at the frame time
@@ -54,6 +54,9 @@ class Engine {
   Log& log() { return *services_.log; }
 
   int64_t now() const { return timers_.now(); }
+  // Where in the order of a frame the engine is now: Input between frames (where pointer and
+  // lifecycle events arrive), else the phase whose work is running.
+  FramePhase phase() const { return phase_; }
   int64_t frameCount() const { return frame_; }
   static int64_t frameTime(int64_t k) { return k * 1000 / kFrameRate; }
 
@@ -76,6 +79,7 @@ class Engine {
   Scheduler timers_;
   Tweener tweens_;
   int64_t frame_ = 0;
+  mutable FramePhase phase_ = FramePhase::Input;
   Engine* previous_ = nullptr;
 };
 
