@@ -41,9 +41,8 @@ class SharedStore {
   // Writes the store out; false when that failed.
   virtual bool flush() = 0;
   // False when the stored contents exist but could not be read (no permission, an I/O error, not a
-  // plain file, too large to be ours): writing back would replace values never seen, so flush()
-  // leaves them as they are and returns false. A store never written, or one whose contents were read
-  // but are damaged, may be written back.
+  // plain file): writing back would replace values never seen, so flush() leaves them as they are
+  // and returns false. A store never written, or one whose contents are damaged, may be written back.
   virtual bool mayWriteBack() const { return true; }
 };
 
