@@ -51,6 +51,7 @@ void GemPuzzleProp::fun2(pf::Event& e) {
   }
   mouseEnabled = false;
   mouseChildren = false;
+  sliding_ = true;
   for (int j = 1; j <= 3; ++j) {
     GemPiece* target = tArr2[j];
     pf::eng().tweens().to(mArr2[j], kSlideSeconds, {{pf::Prop::X, target->x}, {pf::Prop::Y, target->y}},
@@ -70,12 +71,24 @@ void GemPuzzleProp::endFun() {
 }
 
 void GemPuzzleProp::endFun1() {
+  sliding_ = false;
   endFun();
   if (game::adsExists()) game::ads().DisabledFunc();
-  pf::eng().timers().setTimeout(kCheckDelayMs, whileShown(&GemPuzzleProp::checkFun));
+  checkTimer_ = pf::eng().timers().setTimeout(kCheckDelayMs, whileShown(&GemPuzzleProp::checkFun));
+}
+
+void GemPuzzleProp::finishMovement() {
+  if (sliding_) {
+    for (size_t j = 1; j < mArr2.size(); ++j) pf::eng().tweens().killTweensOf(mArr2[j]);
+    endFun1();
+  }
+  if (checkTimer_) checkFun();
+  Prop::finishMovement();
 }
 
 void GemPuzzleProp::checkFun() {
+  pf::eng().timers().clear(checkTimer_);
+  checkTimer_ = 0;
   if (game::adsExists()) game::ads().EnabledFunc();
   int count = 0;
   for (int n = 1; n <= gem::kPieces; ++n) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scheduler.h"
 #include "props/prop.h"
 
 namespace puzzles {
@@ -73,6 +74,9 @@ class GemPuzzleProp : public props::Prop {
   GemRotor* rotor(int k) const;
 
   void onFrame(int frame) override;
+  // Leaving during a move: the slide ends where it was going and the test runs at once, so a last
+  // rotation that solves the board is never lost with the scene; then the opening, as any prop's.
+  void finishMovement() override;
 
  protected:
   void waitOn(const props::Rest& rest, bool armed) override;
@@ -80,6 +84,8 @@ class GemPuzzleProp : public props::Prop {
  private:
   void loadLists();
   void disarmRotors();
+  bool sliding_ = false;      // a move's pieces are under way
+  pf::TimerId checkTimer_ = 0;  // the test after a move is due
   // A call of `fn` for a timer or a tween's end that does nothing once the prop has left the screen.
   std::function<void()> whileShown(void (GemPuzzleProp::*fn)());
 };

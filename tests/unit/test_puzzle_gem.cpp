@@ -231,6 +231,19 @@ TEST_F(GemInGame, ALeftBoardStartsOverAndTheSolvedOneHandsOverTheDoll) {
   EXPECT_FALSE(board()->child("doll")->visible);
 }
 
+// The last rotation of the solution, and the player leaves at once, during the slide: the move ends
+// and the test runs before the scene goes, so the solved board is not lost with it.
+TEST_F(GemInGame, LeavingDuringTheSolvingMoveKeepsTheSolution) {
+  std::string taps;
+  for (int k : {1, 3, 2, 3, 1, 1, 2}) taps += "tap door.r" + std::to_string(k) + "\nwait 700\n";
+  run(taps + "tap door.r2\nwait 100\ntap Down_btn\n");
+  EXPECT_TRUE(game::MyVar.puzzle1);
+  run("wait 600\nexpect label f1\nexpect gate open\ntap mv4\nwait 300\nexpect label f12\n");
+  ASSERT_NE(board(), nullptr);
+  EXPECT_EQ(board()->frameLabel(), "a3");
+  EXPECT_TRUE(board()->child("doll")->visible);
+}
+
 // The clue hangs in the painting wall where a player sees it whole: clear of the HUD and of every
 // hotspot, and never catching a press meant for what lies beneath.
 TEST_F(GemInGame, TheClueHangsClearOfTheHotspotsAndTheHud) {
