@@ -8,8 +8,6 @@
 namespace art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The item number of a slot named "md<N>" (0 when the name is not of that form).
 int slotItem(const std::string& name) {
   if (name.size() < 3 || name.compare(0, 2, "md") != 0) return 0;

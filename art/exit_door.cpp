@@ -9,8 +9,6 @@
 namespace art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The keyhole's centre and height: centred on the key's drop area `hit` where there is one.
 void keyholeSpot(const pf::Node& n, Rect leaf, double& kx, double& ky, double& kh) {
   Rect hit = layout::kDoorHit;

@@ -5,8 +5,6 @@
 namespace art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 void arrowButton(DrawList& dl, Rect b, double angle) {
   Rect face = buttonBase(dl, b, ButtonTone::Primary, std::min(b.w, b.h) * 0.32);
   double s = std::min(face.w, face.h) * 0.62;

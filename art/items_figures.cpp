@@ -8,7 +8,6 @@ namespace art::itemart {
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const Color kSkin = pf::rgb(0xf2cda6);
 const Color kBlush = pf::rgb(0xe88a8a, 0.55f);
 const Color kWoodBase = kWood;

@@ -9,8 +9,6 @@ namespace art::itemart {
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-
 // A vessel's body as a fresh closed path, the same on both sides: from the left of its mouth
 // (-mouth.x, mouth.y) a curve through the mirrored controls down to its foot, across the foot, and
 // back up the right side. All points are given for the right side.

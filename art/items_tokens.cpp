@@ -8,8 +8,6 @@ namespace art::itemart {
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-
 std::vector<Point> starPoints(double cx, double cy, double rOut, double rIn, int n) {
   std::vector<Point> pts;
   for (int i = 0; i < 2 * n; ++i) {

@@ -7,8 +7,6 @@ namespace art::itemart {
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-
 // A straight tool is drawn lying along the x axis and turned to rise to the right.
 void tilt(DrawList& dl, double rad, double s = 1) {
   dl.rotate(rad);

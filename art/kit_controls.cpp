@@ -6,8 +6,6 @@
 namespace art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct Tone {
   pf::Color hi, body, lo, lip;
 };

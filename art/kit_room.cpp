@@ -7,8 +7,6 @@
 namespace art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Book spines: muted leather colours (no teal: teal is for controls).
 const pf::Color kBookColours[] = {pf::rgb(0x7a2e26), pf::rgb(0x2f4a32), pf::rgb(0x2c3550), pf::rgb(0x9a6b2a),
                                   pf::rgb(0x5a3a5a), pf::rgb(0x8a7a5a), pf::rgb(0x4a2a1a)};

@@ -11,8 +11,6 @@
 namespace art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A card title: bold ink text.
 void cardTitle(DrawList& dl, const std::string& t, double cx, double cy, double size, pf::Color c = kInk) {
   dl.text(t, cx, cy, {size, c, pf::Align::Center, pf::VAlign::Middle, true});

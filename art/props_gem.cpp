@@ -100,11 +100,11 @@ void rings(DrawList& dl) {
       pf::Point p = tileCentre(kRings[k][j]), q = tileCentre(kRings[k][(j + 1) % 3]);
       double ap = std::atan2(p.y - cy, p.x - cx), aq = std::atan2(q.y - cy, q.x - cx);
       double d = aq - ap;
-      while (d > kPropPi) d -= 2 * kPropPi;
-      while (d < -kPropPi) d += 2 * kPropPi;
+      while (d > kPi) d -= 2 * kPi;
+      while (d < -kPi) d += 2 * kPi;
       double am = ap + d / 2;
       double hx = cx + std::cos(am) * r, hy = cy + std::sin(am) * r;
-      double dir = am + (d > 0 ? kPropPi / 2 : -kPropPi / 2);
+      double dir = am + (d > 0 ? kPi / 2 : -kPi / 2);
       chevron(dl, hx, hy, 16, dir, kRingColor[k]);
     }
     // A rod from the ring to its rotor button, in the ring's colour.
@@ -132,7 +132,7 @@ void coverFace(DrawList& dl, double invite) {
   dl.fill(pf::Paint::radial(c.x - 18, c.y - 18, 80, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
   dl.stroke(kInk, kLine);
   for (int i = 0; i < 4; ++i) {  // four small gems' places around the medallion's rim
-    double a = kPropPi / 4 + i * kPropPi / 2;
+    double a = kPi / 4 + i * kPi / 2;
     drawItem(kGemItems[i], dl, {c.x + std::cos(a) * 38 - 10, c.y + std::sin(a) * 38 - 10, 20, 20});
   }
   pull(dl, c.x, c.y, 16, invite);
@@ -229,9 +229,9 @@ void paintRotor(const pf::Node& n, DrawList& dl) {
   Rect top = buttonBase(dl, face, ButtonTone::Primary, 12);
   double cx = top.x + top.w / 2, cy = top.y + top.h / 2, r = std::min(top.w, top.h) * 0.3;
   dl.beginPath();
-  dl.arc(cx, cy, r, -kPropPi * 0.2, kPropPi * 1.35);
+  dl.arc(cx, cy, r, -kPi * 0.2, kPi * 1.35);
   dl.stroke(kLabel, 3.5, pf::LineCap::Round);
-  chevron(dl, cx + std::cos(-kPropPi * 0.2) * r, cy + std::sin(-kPropPi * 0.2) * r, 9, kPropPi * 0.3, kLabel);
+  chevron(dl, cx + std::cos(-kPi * 0.2) * r, cy + std::sin(-kPi * 0.2) * r, 9, kPi * 0.3, kLabel);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ Rect plateOf(int n) {
 void star(DrawList& dl, double cx, double cy, double ro, double ri, int points) {
   std::vector<pf::Point> pts;
   for (int i = 0; i < points * 2; ++i) {
-    double a = -kPropPi / 2 + i * kPropPi / points;
+    double a = -kPi / 2 + i * kPi / points;
     double r = i % 2 ? ri : ro;
     pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
   }
@@ -57,7 +57,7 @@ void star(DrawList& dl, double cx, double cy, double ro, double ri, int points) 
 void regular(DrawList& dl, double cx, double cy, double r, int sides, double turn) {
   std::vector<pf::Point> pts;
   for (int i = 0; i < sides; ++i) {
-    double a = -kPropPi / 2 + turn + i * 2 * kPropPi / sides;
+    double a = -kPi / 2 + turn + i * 2 * kPi / sides;
     pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
   }
   dl.beginPath();
@@ -81,7 +81,7 @@ void crescent(DrawList& dl, double cx, double cy, double r, pf::Color c, pf::Col
 void arrowFace(DrawList& dl, int dir, int heads, double cx, double cy, double s, pf::Color ink) {
   dl.save();
   dl.translate(cx, cy);
-  dl.rotate(dir * kPropPi / 2);
+  dl.rotate(dir * kPi / 2);
   double w = s * 0.1;
   dl.beginPath();
   dl.moveTo(0, s * 0.42);

@@ -101,8 +101,8 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
     dl.stroke(withAlpha(kInk, 0.6), 1.5);
   }
   for (int i = 0; i < pieces && fall > 0; ++i) {
-    double a0 = 2 * kPropPi * i / pieces + 0.3 * hash01(f.seed, i);
-    double a1 = 2 * kPropPi * (i + 1) / pieces + 0.3 * hash01(f.seed, i + 1);
+    double a0 = 2 * kPi * i / pieces + 0.3 * hash01(f.seed, i);
+    double a1 = 2 * kPi * (i + 1) / pieces + 0.3 * hash01(f.seed, i + 1);
     double mid = (a0 + a1) / 2;
     double dx = std::cos(mid) * 90 * fall, dy = fall * fall * 300 + std::sin(mid) * 50 * fall;
     double spin = (hash01(f.seed, i + 20) - 0.5) * 1.6 * fall;
@@ -137,7 +137,7 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
     dl.roundRect(n.x, n.y, n.w, n.h, 8);
     dl.clip();
     for (int i = 0; i < pieces && crack > 0; ++i) {
-      double a = 2 * kPropPi * i / pieces + 0.3 * hash01(f.seed, i);
+      double a = 2 * kPi * i / pieces + 0.3 * hash01(f.seed, i);
       double len = radius * 0.6 * crack * (0.6 + 0.4 * hash01(f.seed, i + 40));
       dl.beginPath();
       dl.moveTo(c.x, c.y);
@@ -150,7 +150,7 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
   if (tool && t > 0 && t < 0.5) {
     // The hammer swings down three times while the cracks grow.
     double beat = std::fmod(t * 7.5, 1.0);
-    double swing = -0.9 + 0.9 * std::sin(beat * kPropPi);
+    double swing = -0.9 + 0.9 * std::sin(beat * kPi);
     toolAt(dl, tool, c.x + 70, c.y - 40, 120, swing - 0.6);
   }
 }
@@ -196,7 +196,7 @@ void dig(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
     }
   }
   if (tool && t > 0 && t < 1) {
-    double lift = std::sin(within * kPropPi);
+    double lift = std::sin(within * kPi);
     toolAt(dl, tool, n.right() - 10, n.y + 30 - 50 * lift, 130, -0.5 + 0.5 * lift);
     if (within > 0.4) dl.fillEllipse(n.right() + 20 + 60 * within, n.y - 20 * lift, 14, 8, soil);
   }
@@ -415,7 +415,7 @@ void engraved(DrawList& dl, int item, Rect box, pf::Color cut, pf::Color edge) {
 }
 
 void cover(DrawList& dl, Opening how, Rect n, double t, const Finish& f, int tool) {
-  double a = t * kPropPi * 0.62;  // leaves swing to a little past edge-on
+  double a = t * kPi * 0.62;  // leaves swing to a little past edge-on
   switch (how) {
     case Opening::Door:
       doorLeaf(dl, n, n.x, +1, a, f);
@@ -474,7 +474,7 @@ void cover(DrawList& dl, Opening how, Rect n, double t, const Finish& f, int too
 void sunSymbol(DrawList& dl, double cx, double cy, double r, pf::Color c, double w) {
   dl.fillEllipse(cx, cy, r * 0.55, r * 0.55, c);
   for (int i = 0; i < 8; ++i) {
-    double a = i * kPropPi / 4;
+    double a = i * kPi / 4;
     dl.beginPath();
     dl.moveTo(cx + std::cos(a) * r * 0.75, cy + std::sin(a) * r * 0.75);
     dl.lineTo(cx + std::cos(a) * r * 1.1, cy + std::sin(a) * r * 1.1);

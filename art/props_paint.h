@@ -9,8 +9,6 @@
 
 namespace art {
 
-constexpr double kPropPi = 3.14159265358979323846;
-
 // The prop's box and the places inside it (the props developer's layout, copied as the art sees it).
 inline constexpr Rect kPropBox{0, 0, 420, 340};
 inline constexpr Rect kPropCover{40, 30, 340, 280};    // the closed cover, where a tap lands

@@ -188,7 +188,7 @@ void f17(DrawList& dl) {  // the side table, a lace doily under the mug
   hungFrameEdge(dl);
   dl.beginPath();
   for (int i = 0; i < 24; ++i) {
-    double a = i * 3.14159265358979 / 12;
+    double a = i * kPi / 12;
     double r = (i % 2) ? 200 : 212;
     if (i == 0)
       dl.moveTo(480 + std::cos(a) * r, 412 + std::sin(a) * r * 0.14);

@@ -6,9 +6,6 @@
 #include "puzzles/dial_locks.h"
 
 namespace art::room {
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
 
 std::vector<int> shapeClueFaces() {
   for (const auto& lock : puzzles::lockRows())

@@ -9,8 +9,6 @@
 namespace art::room {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 const pf::Color kStone = pf::rgb(0x8a7a66);
 const pf::Color kBrick = pf::rgb(0x6e3426);
 const pf::Color kLeaf = pf::rgb(0x4f6b34);

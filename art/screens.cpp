@@ -83,7 +83,7 @@ void howToIcon(DrawList& dl, int which, double cx, double cy) {
   pf::Color c = kCream;
   switch (which) {
     case 0:
-      chevron(dl, cx - 10, cy, 26, 3.14159265, c);
+      chevron(dl, cx - 10, cy, 26, kPi, c);
       chevron(dl, cx + 10, cy, 26, 0, c);
       break;
     case 1:

@@ -10,7 +10,6 @@
 namespace art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kLast = 274;
 constexpr double kHoleX = 480, kHoleY = 382, kHoleH = 190;
 

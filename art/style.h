@@ -17,10 +17,15 @@
 //   18 px at the smallest, cream on dark with a soft dark shadow, ink on paper.
 #pragma once
 
+#include <numbers>
+
 #include "platform/draw.h"
 #include "platform/text.h"
 
 namespace art {
+
+// Half a turn, for the angles of every painter.
+inline constexpr double kPi = std::numbers::pi;
 
 // ---- Palette ----------------------------------------------------------------------------------
 // Ink and paper.

@@ -2,6 +2,7 @@
 #include "platform/draw.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace pf {
 
@@ -102,7 +103,7 @@ void DrawList::roundRect(double x, double y, double w, double h, double r) {
     rect(x, y, w, h);
     return;
   }
-  const double pi = 3.14159265358979323846;
+  const double pi = std::numbers::pi;
   moveTo(x + r, y);
   lineTo(x + w - r, y);
   arc(x + w - r, y + r, r, -pi / 2, 0);

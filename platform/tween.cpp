@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace pf {
 
@@ -12,7 +13,7 @@ double applyEase(Ease e, double t) {
     case Ease::Linear:
       return t;
     case Ease::SineIn:
-      return 1 - std::cos(t * 3.14159265358979323846 / 2);
+      return 1 - std::cos(t * std::numbers::pi / 2);
     case Ease::BackOut: {
       const double s = 1.70158;
       double u = t - 1;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "backends/cairo/cairo_renderer.h"
@@ -96,7 +97,7 @@ TEST(CairoReplay, TransformsComposeInsideBrackets) {
     std::function<void(pf::DrawList&)> setup;
     int inX, inY, outX, outY;
   };
-  const double pi = 3.14159265358979;
+  const double pi = std::numbers::pi;
   std::vector<Case> cases = {
       {"translate", [](pf::DrawList& d) { d.translate(50, 30); }, 55, 35, 5, 5},
       {"translate then scale", [](pf::DrawList& d) { d.translate(20, 20), d.scale(3, 2); }, 48, 38, 52, 38},
@@ -207,7 +208,7 @@ TEST(CairoReplay, PathsFollowCanvasRules) {
   EXPECT_EQ(c.at(18, 50), 0xffffffu);
   EXPECT_EQ(c.at(15, 50), 0u);
 
-  const double pi = 3.14159265358979;
+  const double pi = std::numbers::pi;
   for (bool anticlockwise : {false, true}) {
     pf::DrawList arc;
     arc.beginPath();
