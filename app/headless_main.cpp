@@ -7,6 +7,8 @@
 //     --scale S        screenshots at S times the design size (default 1)
 //     --echo-log       also print diagnostic lines to standard error
 //     --sim-services   simulated ad, video, push and rating services (steered by `service`)
+//     --check-invariants  check the game's invariants after every line; the first breach fails its
+//                      line (exit 1, the message names the invariant)
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -40,9 +42,11 @@ int main(int argc, char** argv) {
       opt.echoLog = true;
     } else if (a == "--sim-services") {
       opt.simServices = true;
+    } else if (a == "--check-invariants") {
+      opt.checkInvariants = true;
     } else if (a == "-h" || a == "--help") {
       std::cout << "usage: roomescape-headless [--data-dir DIR] [--arm] [--offline] [--scale S] [--echo-log] "
-                   "[--sim-services] SCRIPT|-\n";
+                   "[--sim-services] [--check-invariants] SCRIPT|-\n";
       return 0;
     } else if (script.empty()) {
       script = a;

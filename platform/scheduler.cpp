@@ -31,6 +31,11 @@ void Scheduler::clear(TimerId id) {
   timers_.erase(it);
 }
 
+size_t Scheduler::pendingDelays() const {
+  return static_cast<size_t>(
+      std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t.second.period == 0; }));
+}
+
 std::optional<int64_t> Scheduler::nextDue() const {
   if (queue_.empty()) return std::nullopt;
   return queue_.begin()->first.first;

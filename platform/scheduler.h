@@ -22,6 +22,8 @@ class Scheduler {
   void clear(TimerId id);
   bool active(TimerId id) const { return timers_.count(id) != 0; }
   size_t pending() const { return timers_.size(); }
+  // One-shot delays still to fire (repeating intervals left out): zero when no delay is pending.
+  size_t pendingDelays() const;
 
   // Engine side.
   std::optional<int64_t> nextDue() const;

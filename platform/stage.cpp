@@ -15,29 +15,33 @@ void Stage::setRoot(std::shared_ptr<Node> root) {
   addChild(std::move(root));
 }
 
-// The deepest object under `p` (stage coordinates) that may take a press, within `n`.
-static Node* hitWithin(Node* n, Point p) {
+// The deepest object under `p` (stage coordinates) that may take a press, within `n`. `open` is a
+// node whose own two switches count as on.
+static Node* hitWithin(Node* n, Point p, const Node* open) {
   if (!n->visible) return nullptr;
   if (!n->mask.empty() && !n->mask.contains(n->parent() ? n->parent()->globalToLocal(p) : p)) return nullptr;
   auto& kids = n->children();
-  if (!n->mouseChildren) {
+  bool enabled = n->mouseEnabled || n == open;
+  if (!n->mouseChildren && n != open) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       if ((*it)->outsideGate)
-        if (Node* t = hitWithin(it->get(), p)) return t;
-    if (n->mouseEnabled && n->hitTestPoint(p)) return n;
+        if (Node* t = hitWithin(it->get(), p, open)) return t;
+    if (enabled && n->hitTestPoint(p)) return n;
     return nullptr;
   }
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if (Node* t = hitWithin(it->get(), p)) return t;
+    if (Node* t = hitWithin(it->get(), p, open)) return t;
   }
-  if (n->mouseEnabled && !n->extent.empty() && n->extent.contains(n->globalToLocal(p))) return n;
+  if (enabled && !n->extent.empty() && n->extent.contains(n->globalToLocal(p))) return n;
   return nullptr;
 }
 
-Node* Stage::hitTarget(Point p) const {
+Node* Stage::hitTarget(Point p) const { return hitTargetPast(p, nullptr); }
+
+Node* Stage::hitTargetPast(Point p, const Node* gate) const {
   if (!bounds().contains(p)) return nullptr;
   for (auto it = children().rbegin(); it != children().rend(); ++it)
-    if (Node* t = hitWithin(it->get(), p)) return t;
+    if (Node* t = hitWithin(it->get(), p, gate)) return t;
   return nullptr;
 }
 

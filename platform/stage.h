@@ -36,6 +36,9 @@ class Stage : public Node {
 
   // The object a press at `p` would reach (nullptr: only the stage).
   Node* hitTarget(Point p) const;
+  // The object a press at `p` would reach if `gate`'s own two switches were on: what lies under the
+  // point once a closed gate opens. Reads the tree only.
+  Node* hitTargetPast(Point p, const Node* gate) const;
   // The hand pointer applies at the pointer's position.
   bool handCursor() const;
 

@@ -61,13 +61,31 @@ runner::Host HeadlessGame::host() {
   h.shot = [this](const std::string& f, std::string* e) { return shot(f, e); };
   h.lifecycle = [this](const std::string& what) {
     auto& sys = services_.system;
+    // Back in front once the window is activated again (a return fires it, with or after Activate).
+    if (what == "background") background_ = true;
+    if (what == "activate") background_ = false;
     if (what == "background") sys.fire(pf::LifecycleEvent::Deactivate);
     if (what == "foreground") sys.fire(pf::LifecycleEvent::Activate);
     if (what == "activate") sys.fire(pf::LifecycleEvent::WindowActivated);
   };
   h.network = [this](bool online) { services_.network.setOnline(online); };
   h.key = [this](const std::string& k) { services_.system.fire(pf::LifecycleEvent::Key, k); };
+  if (opt_.checkInvariants) {
+    h.afterLine = [this](std::string* why) {
+      auto found = breaches();
+      if (found.empty()) return true;
+      *why = "invariant " + found.front().invariant + ": " + found.front().detail;
+      return false;
+    };
+  }
   return h;
+}
+
+std::vector<analysis::Breach> HeadlessGame::breaches() {
+  if (quitRequested()) return {};
+  analysis::HostView view;
+  view.background = background_;
+  return analysis::checkInvariants(*engine_, view);
 }
 
 // What the simulated services show and the pages opened, for scripts to expect.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/invariants.h"
 #include "backends/headless/script_runner.h"
 #include "platform/engine.h"
 #include "platform/services.h"
@@ -21,6 +22,9 @@ struct Options {
   // The simulated ad, video, push and rating services that tests steer; off, the null ones (no ad
   // ever shows, nothing covers the screens a script taps).
   bool simServices = false;
+  // The game's invariants (analysis/invariants.h) checked after every line; the first breach fails
+  // its line. Nothing is checked once the game has asked to quit.
+  bool checkInvariants = false;
 };
 
 class HeadlessGame {
@@ -38,6 +42,12 @@ class HeadlessGame {
   void addServiceState(nlohmann::json& dump);
   bool steer(const std::string& what, const std::string& how, std::string* why);
 
+  // Sent to the background and its window not activated again since (what only the host knows).
+  bool inBackground() const { return background_; }
+  bool quitRequested() const { return services_.system.quitRequested; }
+  // The invariants of the state now (none once the game has asked to quit).
+  std::vector<analysis::Breach> breaches();
+
  private:
   Options opt_;
   pf::NullServices services_;
@@ -45,6 +55,7 @@ class HeadlessGame {
   std::unique_ptr<pf::Storage> storage_;
   std::string tempDir_;  // the folder made for this run when no data folder was given
   std::unique_ptr<pf::Engine> engine_;
+  bool background_ = false;
 };
 
 }  // namespace headless

@@ -222,10 +222,15 @@ bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
   return true;
 }
 
+bool Runner::runLine(const Command& c, std::ostream& out, std::string& why) {
+  if (!step(c, out, why)) return false;
+  return !host_.afterLine || host_.afterLine(&why);
+}
+
 int Runner::run(const std::vector<Command>& script, std::ostream& out, std::ostream& err) {
   for (const auto& c : script) {
     std::string why;
-    if (!step(c, out, why)) {
+    if (!runLine(c, out, why)) {
       err << "line " << c.line << ": " << c.verb << " failed: " << why << "\n";
       return 1;
     }

@@ -41,6 +41,9 @@ struct Host {
   std::function<bool(const std::string& what, const std::string& how, std::string* why)> service;
   // Where the bar's slots live (for `drag N`): the path with N appended.
   std::string slotPrefix = "pannals.content.md";
+  // Asked after every line that held (a check of the game's state); false with a reason fails the
+  // line, and the script stops with exit 1.
+  std::function<bool(std::string* why)> afterLine;
 };
 
 struct Command {
@@ -60,6 +63,8 @@ class Runner {
   int run(const std::vector<Command>& script, std::ostream& out, std::ostream& err);
   // Parses and runs; 2 on a malformed script.
   int runStream(std::istream& in, std::ostream& out, std::ostream& err);
+  // Runs one command and then the host's check; false with a reason when either failed.
+  bool runLine(const Command& c, std::ostream& out, std::string& why);
 
   // The stage point a `tap PATH` uses; false with a reason when the object cannot be tapped.
   bool pointFor(const std::string& path, pf::Point& p, std::string& why);

@@ -80,6 +80,24 @@ TEST_F(InputFixture, TheGateOnTheRootSilencesEverythingButTheStageStillHearsRele
   EXPECT_EQ(rec.log.size(), 3u);
 }
 
+// Looking past a closed gate finds what a press would reach once it opens, and still honours
+// everything else: an object above, a hidden one, a node that reacts as one whole.
+TEST_F(InputFixture, LookingPastTheGateFindsWhatAPressWouldReachOnceItOpens) {
+  root->mouseEnabled = false;
+  root->mouseChildren = false;
+  EXPECT_EQ(st().hitTarget({120, 120}), nullptr);
+  EXPECT_EQ(st().hitTargetPast({120, 120}, root.get()), button);
+  EXPECT_EQ(st().hitTargetPast({120, 120}, panel), nullptr);  // another node: the gate stays closed
+  panel->mouseChildren = false;
+  EXPECT_EQ(st().hitTargetPast({120, 120}, root.get()), panel);
+  overlay->mouseEnabled = true;  // a cover that takes presses
+  EXPECT_EQ(st().hitTargetPast({120, 120}, root.get()), overlay);
+  overlay->visible = false;
+  panel->visible = false;
+  EXPECT_EQ(st().hitTargetPast({120, 120}, root.get()), nullptr);
+  EXPECT_EQ(rec.log, std::vector<std::string>{});  // nothing was pressed
+}
+
 TEST_F(InputFixture, ANodeWithChildrenOffReactsAsOneWhole) {
   panel->mouseChildren = false;
   st().pointerDown(120, 120);

@@ -46,6 +46,36 @@ TEST_F(TimeFixture, IntervalsRepeatUntilStoppedEvenFromTheirOwnCallback) {
   EXPECT_FALSE(t.active(id));
 }
 
+// What the game's checks read to tell a quiet moment: one-shot delays still to fire (intervals never
+// end by themselves and do not count) and tweens still running (a finished or taken-over one is gone).
+TEST_F(TimeFixture, PendingDelaysAndRunningTweensCountOnlyWhatIsStillToCome) {
+  auto& t = engine.timers();
+  t.setInterval(1000, [] {});
+  EXPECT_EQ(t.pendingDelays(), 0u);
+  t.setTimeout(100, [&] { t.setTimeout(50, [] {}); });  // a delay that sets another
+  auto later = t.setTimeout(400, [] {});
+  EXPECT_EQ(t.pendingDelays(), 2u);
+  engine.advanceTo(120);
+  EXPECT_EQ(t.pendingDelays(), 2u);  // the first fired, the one it set waits
+  engine.advanceTo(200);
+  EXPECT_EQ(t.pendingDelays(), 1u);
+  t.clear(later);
+  EXPECT_EQ(t.pendingDelays(), 0u);
+  EXPECT_EQ(t.pending(), 1u);  // the interval goes on
+
+  auto n = std::make_shared<pf::Node>("n");
+  engine.tweens().to(n, 0.3, {{pf::Prop::X, 10}, {pf::Prop::Y, 10}});
+  engine.tweens().to(n, 0.2, {{pf::Prop::X, 20}});  // takes X over; the older goes on with Y
+  EXPECT_EQ(engine.tweens().count(), 2u);
+  engine.tweens().to(n, 0.2, {{pf::Prop::Y, 20}});  // the older has nothing left: dropped
+  EXPECT_EQ(engine.tweens().count(), 2u);
+  engine.advanceBy(100);
+  EXPECT_EQ(engine.tweens().count(), 2u);
+  engine.advanceBy(200);
+  EXPECT_EQ(engine.tweens().count(), 0u);
+  EXPECT_DOUBLE_EQ(n->x, 20);
+}
+
 TEST_F(TimeFixture, FramesAdvanceAtThirtyPerSecondAfterTimersDueAtTheSameTime) {
   // Frame 3 is due at 100 ms; a timer due then fires before that frame's clips advance.
   pf::ClipKind k;

@@ -90,4 +90,18 @@ TEST_F(RunnerFixture, UntilAdvancesFrameByFrameAndPointerCommandsMakeATap) {
   EXPECT_EQ(run("press box.btn\nrelease 300 300\nexpect taps 1\n"), 0);  // released elsewhere: no tap
 }
 
+// The host's check after every line (the headless runner's --check-invariants): the first line after
+// which it fails stops the script with exit 1, and the message names the line and the reason.
+TEST_F(RunnerFixture, AFailedCheckAfterALineStopsTheScriptAtThatLine) {
+  host.afterLine = [this](std::string* why) {
+    if (toggle.taps < 2) return true;
+    *why = "invariant two-taps: enough";
+    return false;
+  };
+  std::string err;
+  EXPECT_EQ(run("tap box.btn\nwait 10\ntap box.btn\ntap box.btn\n", &err), 1);
+  EXPECT_EQ(toggle.taps, 2);
+  EXPECT_NE(err.find("line 3: tap failed: invariant two-taps: enough"), std::string::npos) << err;
+}
+
 }  // namespace
