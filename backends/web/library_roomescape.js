@@ -296,7 +296,7 @@ mergeInto(LibraryManager.library, {
       var syncHold = function() { _re_hold(upright.matches ? 1 : 0); };
       if (upright.addEventListener) upright.addEventListener('change', syncHold);
       else if (upright.addListener) upright.addListener(syncHold);
-      syncHold();
+      setTimeout(syncHold, 0);  // once the game exists (this runs while it is being made)
     }
     window.addEventListener('keydown', function(e) {
       if (!e.repeat && e.key) reWithString(e.key, _re_key);

@@ -330,3 +330,24 @@ test('the page says so when the browser has no WebAssembly, and asks to turn a p
     await upright.context.close();
   }
 });
+
+test('a phone held upright waits behind the prompt: the game\'s clock stands still until it is turned', async () => {
+  const {context, page, errors} = await open({viewport: {width: 540, height: 960}, isMobile: true, hasTouch: true,
+                                              userAgent: ANDROID});
+  try {
+    await firstFrame(page);
+    const host = () => page.evaluate(() => window.roomescape.host());
+    assert.equal((await host()).held, true);
+    const before = (await host()).time;
+    await page.waitForTimeout(600);
+    assert.equal((await host()).time, before, 'the game ran on behind the prompt');
+    await page.setViewportSize({width: 960, height: 540});
+    await page.waitForFunction(() => !window.roomescape.host().held, null, {timeout: 3000, polling: 50});
+    await page.waitForTimeout(300);
+    const after = (await host()).time;
+    assert.ok(after > before && after - before < 1500, `the clock went on from where it stood (${before} -> ${after})`);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
