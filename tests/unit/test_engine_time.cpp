@@ -151,4 +151,27 @@ TEST_F(TimeFixture, TweensThatEndTogetherCompleteInCreationOrder) {
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
 }
 
+// The engine says which phase of a frame runs: a timer's callback, a frame script and a tween's
+// completion each see their own, and input arrives between frames.
+TEST_F(TimeFixture, ThePhaseOfTheFrameIsTheEnginesLiveState) {
+  using P = pf::FramePhase;
+  std::vector<P> seen;
+  pf::ClipKind k;
+  k.name = "PhaseProbe";
+  k.frames = 3;
+  k.scripts[2] = [&](pf::Clip&) { seen.push_back(engine.phase()); };
+  pf::KindRegistry::instance().add(k);
+  auto c = pf::makeClip("PhaseProbe");
+  engine.setRoot(c);
+  c->play();
+  engine.timers().setTimeout(10, [&] { seen.push_back(engine.phase()); });
+  engine.tweens().to(c, 0.02, {{pf::Prop::X, 5}}, pf::Ease::Linear, [&] { seen.push_back(engine.phase()); });
+  EXPECT_EQ(engine.phase(), P::Input);
+  engine.advanceTo(100);
+  (void)engine.render();
+  EXPECT_EQ(seen, (std::vector<P>{P::Timers, P::Clips, P::Tweens}));
+  EXPECT_EQ(engine.phase(), P::Input);
+}
+
 }  // namespace
+
