@@ -161,6 +161,7 @@ TEST_F(Ads, TheBackgroundHoldsTheBreakClipOnlyOnFramesTwoToEightyEight) {
     ads().childAs<pf::Clip>("nMc")->gotoAndStop("adv");
     auto* ins = ads().findAs<pf::Clip>("nMc.ins");
     ASSERT_NE(ins, nullptr);
+    std::weak_ptr<pf::Node> insRef = ins->self();  // the clip may go with the break's frame
     ins->gotoAndPlay(frame);
     run("lifecycle background\n"
         "wait 500\n");
@@ -171,7 +172,8 @@ TEST_F(Ads, TheBackgroundHoldsTheBreakClipOnlyOnFramesTwoToEightyEight) {
           "wait 100\n");
       EXPECT_EQ(ins->currentFrame(), frame + 3);
     } else {
-      EXPECT_TRUE(frame == 1 || ins->currentFrame() != frame || !ads().child("nMc")->find("ins"));
+      auto alive = std::dynamic_pointer_cast<pf::Clip>(insRef.lock());
+      EXPECT_TRUE(frame == 1 || !alive || !ads().child("nMc")->find("ins") || alive->currentFrame() != frame);
     }
     engine.reset();
   }
