@@ -23,4 +23,9 @@ Verdict canFinish(const game::Ads& a);
 // scrolled into view), or used.
 Verdict itemPlaces(const game::Ads& a);
 
+// Whether nothing of the bar moves on a timer and no press is being handled (no flight, fly-back,
+// reflow or scroll step, no drag, no drop settling, the gate open). itemPlaces checks how the bar
+// shows its items only then; what the store and the bar hold it checks after any event.
+bool settled(const game::Ads& a);
+
 }  // namespace analysis

@@ -58,3 +58,9 @@ set_target_properties(items-sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 add_executable(props-sheet app/props_sheet.cpp)
 target_link_libraries(props-sheet PRIVATE re_game re_cairo)
 set_target_properties(props-sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The solvability report (build/roomescape-solve): the search over the game's tables from the start.
+add_executable(roomescape-solve app/solve_main.cpp)
+target_link_libraries(roomescape-solve PRIVATE re_analysis re_game re_runner)
+target_compile_definitions(roomescape-solve PRIVATE RE_DEFAULT_ROUTE="${CMAKE_SOURCE_DIR}/tests/scenarios/full_game.txt")
+set_target_properties(roomescape-solve PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
