@@ -9,16 +9,12 @@
 #include "shell/scene_hooks.h"
 #include "world/pickups.h"
 
-#if __has_include("props/root_ops.h")
 #include "props/root_ops.h"
-#define RE_INVENTORY_FILLS_PROP_OPS 1
-#endif
 
 namespace inventory {
 
 namespace {
 
-#ifdef RE_INVENTORY_FILLS_PROP_OPS
 void fillPropOps() {
   using game::ads;
   auto& ops = props::rootOps();
@@ -37,7 +33,6 @@ void fillPropOps() {
   };
   ops.setStartFun1 = [](int item) { shortFlight(ads(), item); };
 }
-#endif
 
 }  // namespace
 
@@ -48,9 +43,7 @@ void install() {
   h.hitfunscheck = [](game::Ads& a, pf::Event& e) { hitfunscheck(a, e); };
   // A second piece of a carried set shows the short flight; the badge counts up at its end.
   world::countedPieceFlight() = [](game::Ads& a, int item) { shortFlight(a, item); };
-#ifdef RE_INVENTORY_FILLS_PROP_OPS
   fillPropOps();
-#endif
 }
 
 }  // namespace inventory

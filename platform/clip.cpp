@@ -215,4 +215,19 @@ void finishMovements(Node& root) {
   for (auto& child : children) finishMovements(*child);
 }
 
+std::vector<std::string> missingReferences() {
+  std::vector<std::string> out;
+  auto& kinds = KindRegistry::instance();
+  auto& painters = Painters::instance();
+  for (const auto& name : kinds.names()) {
+    const ClipKind* k = kinds.get(name);
+    for (const auto& p : k->children) {
+      std::string where = "kind \"" + name + "\", child \"" + p.name + "\": ";
+      if (!p.kind.empty() && p.kind != "Text" && !kinds.has(p.kind)) out.push_back(where + "no kind \"" + p.kind + "\"");
+      if (!p.painter.empty() && !painters.get(p.painter)) out.push_back(where + "no painter \"" + p.painter + "\"");
+    }
+  }
+  return out;
+}
+
 }  // namespace pf

@@ -104,6 +104,11 @@ class KindRegistry {
   std::vector<std::unique_ptr<ClipKind>> retired_;
 };
 
+// What the registered kinds refer to that is not there: a child of a kind that is not registered, a
+// painter name that no painter answers to. One line each, naming the kind, the child and what is
+// missing; empty when everything the kinds use exists.
+std::vector<std::string> missingReferences();
+
 // Creates a clip of a registered kind, named, on its frame 1 with its frame-1 script run.
 // An unknown kind is a loud error (std::invalid_argument).
 std::shared_ptr<Clip> makeClip(const std::string& kind, const std::string& name = "");

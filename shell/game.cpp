@@ -1,6 +1,9 @@
 // The game's entry points for the backends: kinds, the controller, and the state dump.
 #include "shell/game.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "art/painters.h"
 #include "shell/ads.h"
 #include "shell/diag.h"
@@ -25,10 +28,20 @@ void placeExitDoor() {
 }  // namespace
 
 void registerKinds() {
+  static bool done = false;  // once per process, on every target
+  if (done) return;
   art::registerPainters();
   installModules();
   placeExitDoor();
   registerShellKinds();
+  // Every kind and painter the game uses must be there: a missing one stops the start, named.
+  auto missing = pf::missingReferences();
+  if (!missing.empty()) {
+    std::string text = "the game is incomplete:";
+    for (const auto& m : missing) text += "\n  " + m;
+    throw std::runtime_error(text);
+  }
+  done = true;
 }
 
 std::shared_ptr<pf::Clip> start(pf::Engine& engine) {

@@ -34,20 +34,6 @@ pf::Placement clipAt(std::string name, std::string_view kind, PropPlace at) {
   return p;
 }
 
-// A prop kind that its own code has not registered (yet) stands as an inert, empty box, so every
-// scene opens; the real kind replaces it when it registers under the same name.
-void ensureKind(std::string_view name) {
-  auto& reg = pf::KindRegistry::instance();
-  if (reg.has(std::string(name))) return;
-  pf::ClipKind k;
-  k.name = std::string(name);
-  k.extent = {0, 0, kPropW, kPropH};
-  k.mouseEnabled = false;
-  k.mouseChildren = false;
-  k.scripts[1] = [](pf::Clip& c) { c.stop(); };
-  reg.add(std::move(k));
-}
-
 // "item.<id>": a loose item's picture, fitted to its object's box.
 void registerItemPainters() {
   auto& painters = pf::Painters::instance();
@@ -66,14 +52,12 @@ void addContent() {
     game::addScenePlacement(label, bg, kPicture);
   }
   for (const auto& t : farTwins()) {
-    ensureKind(t.kind);
     pf::Placement p = clipAt(t.instance, t.kind, t.place);
     p.mouseEnabled = false;  // a far twin only shows; the hotspot above it takes the tap
     p.mouseChildren = false;
     game::addScenePlacement(std::string(t.wide), p, kProps);
   }
   for (const auto& prop : closeUpProps()) {
-    ensureKind(prop.kind);
     game::addScenePlacement(std::string(prop.scene), clipAt(std::string(prop.instance), prop.kind, prop.place), kProps);
   }
   for (const auto& row : loosePickups()) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "inventory/catalogue.h"
+#include "platform/clip.h"
+#include "shell/game.h"
 #include "shell/layout.h"
 #include "world/hotspots.h"
 #include "world/pickups.h"
@@ -128,4 +130,11 @@ TEST(WorldTables, HotspotsAndPickupsAreFingertipSizedOnTheCanvasAndClearOfTheHud
   }
 }
 
+// Assembled, the game refers to no kind and no painter that is not there (the start would stop).
+TEST(WorldTables, TheAssembledGameMissesNoKindAndNoPainter) {
+  EXPECT_NO_THROW(game::registerKinds());
+  EXPECT_EQ(pf::missingReferences(), std::vector<std::string>{});
+}
+
 }  // namespace
+
