@@ -84,11 +84,10 @@ std::string Model::describe(const Bits& b) const {
 
 Bits Model::fromStore(const S& v) const {
   Bits b;
-  for (size_t i = 0; i < facts.size(); ++i) {
-    const auto& f = facts[i].field;
-    if (auto* p = std::get_if<bool S::*>(&f); p && v.**p) b.set(static_cast<int>(i));
-    if (auto* p = std::get_if<int S::*>(&f); p && v.**p == 1) b.set(static_cast<int>(i));
-  }
+  for (const auto& [i, f] : flagFields)
+    if (v.*f) b.set(i);
+  for (const auto& [i, f] : markerFields)
+    if (v.*f == 1) b.set(i);
   return b;
 }
 
@@ -240,8 +239,11 @@ class Builder {
   void problem(std::string p) { m_.problems.push_back(std::move(p)); }
 
   int add(std::string name, decltype(Fact::field) field = {}) {
+    int i = static_cast<int>(m_.facts.size());
+    if (auto* p = std::get_if<bool S::*>(&field)) m_.flagFields.push_back({i, *p});
+    if (auto* p = std::get_if<int S::*>(&field)) m_.markerFields.push_back({i, *p});
     m_.facts.push_back({std::move(name), field});
-    return static_cast<int>(m_.facts.size()) - 1;
+    return i;
   }
   int fact(bool S::*f) const {
     for (size_t i = 0; i < m_.facts.size(); ++i)

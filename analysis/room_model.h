@@ -138,6 +138,9 @@ struct Model {
   std::array<ItemFacts, 43> items;  // by item number, 1..42
   int exitFact = -1;
   std::vector<std::string> problems;  // what the tables say that the model cannot follow
+  // The facts that mirror a field of the store, by kind of field (for reading a store quickly).
+  std::vector<std::pair<int, bool game::MyVarStore::*>> flagFields;
+  std::vector<std::pair<int, int game::MyVarStore::*>> markerFields;
 
   int factOf(const std::string& name) const;  // -1 when there is none
   std::string describe(const Bits& b) const;  // "coin1_taken, click4"

@@ -51,7 +51,7 @@ Persistence checkPersistence(const Model& m) {
       if (follows.contains(mv.effect)) continue;
       p.persistent[i] = false;
       dangerous.push_back(b);
-      p.notes.push_back("'" + mv.text + "' is lost once " + m.describe(b) + " hold");
+      p.notes.push_back("'" + mv.text + "' can be lost before it is made: once " + m.describe(b) + " hold");
     }
   }
   p.eager.assign(m.moves.size(), false);
@@ -67,35 +67,55 @@ Persistence checkPersistence(const Model& m) {
 // ---- Explorer ----
 
 Explorer::Explorer(const Model& m) : m_(m), p_(checkPersistence(m)) {
-  // The eager moves in the order the start's closure makes them, so that a closure from anywhere
-  // mostly needs one pass.
-  std::vector<bool> taken(m.moves.size(), false);
-  Bits s;
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (size_t i = 0; i < m.moves.size(); ++i) {
-      if (!p_.eager[i] || !m.enabled(m.moves[i], s)) continue;
-      s |= m.moves[i].effect;
-      if (!taken[i]) eagerOrder_.push_back(static_cast<int>(i));
-      taken[i] = true;
-      changed = true;
+  // The eager moves in an order where each comes after every eager move that can enable it (sets a
+  // fact it needs, or a piece it counts). Guards only gain from new facts through needs and counts
+  // (a block, once it holds, holds for good), so one pass in this order makes every eager move that
+  // a closure would make. Without such an order (a cycle), passes repeat until nothing changes.
+  const size_t n = m.moves.size();
+  std::vector<std::vector<int>> enables(n);
+  std::vector<int> waiting(n, 0);
+  for (size_t b = 0; b < n; ++b) {
+    if (!p_.eager[b]) continue;
+    const Move& to = m.moves[b];
+    Bits counted;
+    for (const CountNeed& c : to.counts)
+      for (int piece : m.sets[static_cast<size_t>(c.set)].pieces) counted.set(piece);
+    for (size_t a = 0; a < n; ++a) {
+      if (a == b || !p_.eager[a]) continue;
+      const Bits& e = m.moves[a].effect;
+      if (e.intersects(to.need) || e.intersects(counted)) enables[a].push_back(static_cast<int>(b)), ++waiting[b];
     }
   }
-  for (size_t i = 0; i < m.moves.size(); ++i) {
-    if (p_.eager[i] && !taken[i]) eagerOrder_.push_back(static_cast<int>(i));
-    if (!p_.eager[i]) branching_.push_back(static_cast<int>(i));
+  std::deque<int> ready;
+  for (size_t i = 0; i < n; ++i)
+    if (p_.eager[i] && waiting[i] == 0) ready.push_back(static_cast<int>(i));
+  while (!ready.empty()) {
+    int a = ready.front();
+    ready.pop_front();
+    eagerOrder_.push_back(a);
+    for (int b : enables[static_cast<size_t>(a)])
+      if (--waiting[static_cast<size_t>(b)] == 0) ready.push_back(b);
   }
+  const auto eagerCount = static_cast<size_t>(std::count(p_.eager.begin(), p_.eager.end(), true));
+  onePass_ = eagerOrder_.size() == eagerCount;
+  if (!onePass_) {
+    eagerOrder_.clear();
+    for (size_t i = 0; i < n; ++i)
+      if (p_.eager[i]) eagerOrder_.push_back(static_cast<int>(i));
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (!p_.eager[i]) branching_.push_back(static_cast<int>(i));
 }
 
 Bits Explorer::close(Bits s, const Bits* limit, std::vector<int>* made) const {
-  for (bool changed = true; changed;) {
-    changed = false;
+  for (bool again = true; again;) {
+    again = false;
     for (int i : eagerOrder_) {
       const Move& mv = m_.moves[static_cast<size_t>(i)];
       if (limit && !limit->contains(mv.effect)) continue;
       if (!m_.enabled(mv, s)) continue;
       s |= mv.effect;
-      changed = true;
+      again = !onePass_;
       if (made) made->push_back(i);
     }
   }
@@ -142,6 +162,8 @@ SearchReport searchRoom(const Model& m, const SearchOptions& o) {
   r.notes = p.notes;
   r.eagerMoves = static_cast<size_t>(std::count(p.eager.begin(), p.eager.end(), true));
   r.persistentMoves = static_cast<size_t>(std::count(p.persistent.begin(), p.persistent.end(), true));
+  for (size_t i = 0; i < m.moves.size(); ++i)
+    if (!p.eager[i]) r.choices.push_back(m.moves[i].text);
 
   std::vector<int> firstMade;
   std::vector<Bits> states{ex.close(Bits{}, nullptr, &firstMade)};
@@ -248,6 +270,11 @@ std::string formatReport(const SearchReport& r) {
   for (const auto& n : r.notes) o << "  not persistent: " << n << "\n";
   o << "reduced state space: " << r.states << " states, " << r.edges << " edges" << (r.complete ? "" : " (cut short)")
     << "; " << r.closureMoves << " moves made from the start before the first choice\n";
+  if (!r.choices.empty()) {
+    o << "  the choices (moves not made eagerly):";
+    for (size_t i = 0; i < r.choices.size(); ++i) o << (i ? "; " : " ") << r.choices[i];
+    o << "\n";
+  }
   o << "dead ends: " << r.deadEnds << " (" << r.finishingStates << " states reach the exit)\n";
   if (!r.firstDeadEnd.empty()) {
     o << "  first dead end after:\n";

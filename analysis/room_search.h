@@ -52,7 +52,8 @@ class Explorer {
  private:
   const Model& m_;
   Persistence p_;
-  std::vector<int> eagerOrder_;  // eager moves in the order the start's closure makes them
+  std::vector<int> eagerOrder_;  // eager moves, each after every eager move that can enable it
+  bool onePass_ = false;         // that order exists: one pass over it closes any state
   std::vector<int> branching_;
 };
 
@@ -65,9 +66,10 @@ struct SearchOptions {
 struct SearchReport {
   size_t facts = 0, moves = 0, eagerMoves = 0, persistentMoves = 0;
   std::vector<std::string> problems, notes;
-  size_t states = 0, edges = 0;  // the reduced space
-  bool complete = true;          // false when maxStates cut the search short
-  size_t closureMoves = 0;       // moves made on the way from the start to the final state
+  std::vector<std::string> choices;  // the moves the reduction leaves as branches
+  size_t states = 0, edges = 0;      // the reduced space
+  bool complete = true;              // false when maxStates cut the search short
+  size_t closureMoves = 0;           // moves made on the way from the start to the final state
   size_t deadEnds = 0;
   std::vector<std::string> firstDeadEnd;  // the moves that lead to it, eager ones included
   std::string firstDeadEndState;

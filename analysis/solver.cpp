@@ -60,9 +60,9 @@ Live readLive(const game::Ads& a) {
   if (!l.inPlay) return l;
   const game::MyVarStore& v = game::MyVar;
   l.state = m.fromStore(v);
-  for (const auto& f : m.facts)
-    if (auto* p = std::get_if<int game::MyVarStore::*>(&f.field); p && v.**p != 0 && v.**p != 1)
-      l.store.push_back(f.name + " holds " + std::to_string(v.**p) + ", not 0 or 1");
+  for (const auto& [i, f] : m.markerFields)
+    if (v.*f != 0 && v.*f != 1)
+      l.store.push_back(m.facts[static_cast<size_t>(i)].name + " holds " + std::to_string(v.*f) + ", not 0 or 1");
   if (label == "f26")
     if (auto* door = a.childAs<pf::Clip>("door");
         door && door->kindName() == "ExitDoorClip" && door->currentFrame() >= 2)
@@ -79,20 +79,20 @@ Live readLive(const game::Ads& a) {
   if (a.coomonboo && inventory::isCounted(a.ans)) l.onPointer = a.ans;
   for (int n = 1; n <= inventory::kItemCount; ++n) {
     const auto& it = m.items[static_cast<size_t>(n)];
-    const std::string item = "item " + std::to_string(n);
+    auto item = [n] { return "item " + std::to_string(n); };
     int slots = l.inBar[static_cast<size_t>(n)];
-    if (slots > 1) l.places.push_back(item + " is in the bar " + std::to_string(slots) + " times");
+    if (slots > 1) l.places.push_back(item() + " is in the bar " + std::to_string(slots) + " times");
     if (it.set >= 0) {
       const room::SetFacts& set = m.sets[static_cast<size_t>(it.set)];
       int live = v.*(set.count) + (l.onPointer == n ? 1 : 0);
       int expected = m.count(l.state, it.set);
       l.counted[static_cast<size_t>(n)] = live;
       if (live != expected)
-        l.places.push_back(item + " (" + set.name + "): the count says " + std::to_string(live) +
+        l.places.push_back(item() + " (" + set.name + "): the count says " + std::to_string(live) +
                            " carried, the store " + std::to_string(m.picked(l.state, it.set)) + " picked up and " +
                            std::to_string(m.placed(l.state, it.set)) + " placed");
       if ((live > 0) != (slots > 0))
-        l.places.push_back(item + " (" + set.name + ") carries " + std::to_string(live) + " pieces but is " +
+        l.places.push_back(item() + " (" + set.name + ") carries " + std::to_string(live) + " pieces but is " +
                            (slots > 0 ? "" : "not ") + "in the bar");
       // Pieces that the player cannot drag any more are lost to the model.
       int usable = slots > 0 ? std::min(live, expected) : 0;
@@ -103,10 +103,10 @@ Live readLive(const game::Ads& a) {
     bool taken = it.taken >= 0 && l.state.test(it.taken);
     bool carried = m.carried(l.state, n);
     if (carried && slots == 0) {
-      l.places.push_back(item + " is carried by the store but not in the bar");
+      l.places.push_back(item() + " is carried by the store but not in the bar");
       l.state.set(it.lost);
     } else if (!carried && slots > 0) {
-      l.places.push_back(item + " is in the bar but " + placeName(taken, carried) + " by the store");
+      l.places.push_back(item() + " is in the bar but " + placeName(taken, carried) + " by the store");
     }
   }
   return l;
@@ -160,23 +160,24 @@ Verdict itemPlaces(const game::Ads& a) {
   if (!l.inPlay) return {};
   // The store, the counts and the bar agree (readLive) ...
   std::vector<std::string> bad = l.places;
-  // ... and, at a quiet moment, the bar shows what it holds where the player can press it.
+  // ... and, at a quiet moment, the bar shows what it holds where the player can press it (not once
+  // the key is in the exit door: the end of play withdraws the slots' handlers).
   const pf::Node* content = a.find("pannals.content");
-  if (settled(a) && content) {
+  if (settled(a) && content && !l.state.test(room::roomModel().exitFact)) {
     std::vector<double> offsets = scrollOffsets(content->y);
     const pf::Rect window = content->mask;
     for (size_t i = 0; i < a.array.size(); ++i) {
       const pf::Node* slot = a.array[i].get();
       int n = slot ? inventory::itemOfSlotName(slot->name) : 0;
       if (n == 0) continue;
-      const std::string item = "item " + std::to_string(n);
+      auto item = [n] { return "item " + std::to_string(n); };
       const pf::Node* anchor = content->child("nn" + std::to_string(i));
-      if (!slot->visible) bad.push_back(item + " is in the bar but hidden");
+      if (!slot->visible) bad.push_back(item() + " is in the bar but hidden");
       if (anchor && (std::abs(slot->x - anchor->x) > 0.5 || std::abs(slot->y - anchor->y) > 0.5))
-        bad.push_back(item + " is not at its place " + std::to_string(i) + " of the bar");
+        bad.push_back(item() + " is not at its place " + std::to_string(i) + " of the bar");
       if (!slot->stageBounds().empty() &&
           !(slot->buttonMode && slot->mouseEnabled && slot->hasAnyListener(pf::EventType::Press)))
-        bad.push_back(item + " shows in the bar but cannot be pressed");
+        bad.push_back(item() + " shows in the bar but cannot be pressed");
       if (anchor && !window.empty()) {
         pf::Rect own = slot->extent;
         bool reach = false;
@@ -184,12 +185,12 @@ Verdict itemPlaces(const game::Ads& a) {
           pf::Rect at{content->x + anchor->x + own.x, off + anchor->y + own.y, own.w, own.h};
           reach = reach || at.intersects(window);
         }
-        if (!reach) bad.push_back(item + " is at place " + std::to_string(i) + ", which no scroll brings into view");
+        if (!reach) bad.push_back(item() + " is at place " + std::to_string(i) + ", which no scroll brings into view");
       }
       if (inventory::isCounted(n))
         if (auto* badge = slot->childAs<pf::TextField>("gtxt");
             badge && badge->text != std::to_string(l.counted[static_cast<size_t>(n)]))
-          bad.push_back(item + "'s badge shows " + badge->text + ", the count is " +
+          bad.push_back(item() + "'s badge shows " + badge->text + ", the count is " +
                         std::to_string(l.counted[static_cast<size_t>(n)]));
     }
     for (int n = 1; n <= inventory::kItemCount; ++n) {

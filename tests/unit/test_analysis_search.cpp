@@ -3,6 +3,7 @@
 // one; the judge tells reachable states from ones that no play allows, and finishing from stuck ones.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,21 @@ TEST(RoomSearch, TheGameHasNoDeadEndAndEveryRandomOrderReachesTheExit) {
   EXPECT_EQ(r.deadEnds, 0u) << formatReport(r);
   EXPECT_GT(r.finishingStates, 0u);
   EXPECT_EQ(r.playoutsFinished, r.playouts) << formatReport(r);
+}
+
+// A closure makes the eager moves in one pass over an order where each comes after what enables it;
+// closing the result again must add nothing, from any state that play reaches.
+TEST(RoomSearch, OneClosureReachesItsFixpointFromStatesOfRandomPlay) {
+  Explorer ex(roomModel());
+  std::mt19937_64 rng(7);
+  for (int k = 0; k < 40; ++k) {
+    Bits s;
+    for (std::vector<int> en = ex.enabledMoves(s); !en.empty() && !ex.finished(s); en = ex.enabledMoves(s)) {
+      s = ex.apply(en[rng() % en.size()], s);
+      Bits once = ex.close(s);
+      ASSERT_EQ(ex.close(once), once) << roomModel().describe(s);
+    }
+  }
 }
 
 // A made-up room of one close-up that holds a lid and a key beside it, where taking the lid spends
