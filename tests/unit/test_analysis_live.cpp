@@ -54,6 +54,8 @@ TEST_F(Live, EachBrokenPlaceIsNamedAndMovingOnesAreNot) {
          t.slot(20)->y = t.anchor(2)->y;
        },
        nullptr, "item 20 is not in the bar but its slot shows there"},
+      {"a flag that no play sets this early", [](Live&) { MyVar.coin_hit = true; },
+       "outside the reachable states: no play that the tables allow sets coin_hit", nullptr},
       // A needed item gone from the bar without its use: the exit can no longer be reached.
       {"a carried item gone from the bar", [](Live& t) { inventory::removeFromBar(t.ads(), 8); },
        "the exit door can no longer be reached", "item 8 is carried by the store but not in the bar"},
