@@ -5,42 +5,44 @@
 
 #include "art/items.h"
 #include "art/props_paint.h"
+#include "props/prop_layout.h"
+#include "puzzles/dial_locks.h"
 
 namespace art {
 
 namespace {
 
-constexpr double kDialW = 70, kDialH = 110, kDialY = 110, kDialGap = 18;
-double dialX(int i, int n) {
-  double width = n * kDialW + (n - 1) * kDialGap;
-  return (kPropBox.w - width) / 2 + (i - 1) * (kDialW + kDialGap);
-}
+namespace geo = props::geo;
+using puzzles::LockRow;
 
+// What each lock's chest and cover are made of. Its dials, their solving faces and its frames are the
+// lock's own row (puzzles::lockRows()).
 struct LockLook {
   const char* name;
-  int dials;
-  std::vector<int> solved;  // the faces left on the plate as it sinks away
   Finish body, lid;
-  int face;                // the frame of the dial face
-  int coverFrom, coverTo;  // the cover's opening movement (0 = none)
-  int openFrom, openTo;    // the plate sinking away
 };
+const LockLook kLooks[] = {
+    {"arrow", {Stuff::DarkWood, {}, 61}, {Stuff::Wood, {}, 62}},
+    {"lion", {Stuff::Iron, {}, 63}, {Stuff::Brass, {}, 64}},
+    {"shape", {Stuff::Lacquer, pf::rgb(0x2d4f7a), 65}, {Stuff::Wood, {}, 66}},
+    {"symbol", {Stuff::Stone, {}, 67}, {Stuff::Stone, pf::rgb(0x9c9080), 68}},
+};
+const LockLook& lookOf(const std::string& lock) {
+  static const LockLook plain{"", {Stuff::Wood, {}, 60}, {Stuff::Wood, {}, 60}};
+  for (const auto& l : kLooks)
+    if (lock == l.name) return l;
+  return plain;
+}
 
-const std::vector<LockLook>& locks() {
-  static const std::vector<LockLook> rows = {
-      {"arrow", 4, {6, 5, 7, 2}, {Stuff::DarkWood, {}, 61}, {Stuff::Wood, {}, 62}, 2, 0, 0, 2, 9},
-      {"lion", 3, {9, 10, 4}, {Stuff::Iron, {}, 63}, {Stuff::Brass, {}, 64}, 2, 0, 0, 2, 9},
-      {"shape", 4, {2, 3, 4, 1}, {Stuff::Lacquer, pf::rgb(0x2d4f7a), 65}, {Stuff::Wood, {}, 66}, 2, 0, 0, 2, 9},
-      {"symbol", 4, {3, 1, 4, 2}, {Stuff::Stone, {}, 67}, {Stuff::Stone, pf::rgb(0x9c9080), 68}, 12, 1, 11, 12, 19},
-  };
-  return rows;
+int dialsOf(const LockRow& l) {
+  return static_cast<int>(l.faces.size());
 }
 
 // The front where the dials sit, and the plate behind them.
 constexpr Rect kFront{22, 84, 376, 168};
 Rect plateOf(int n) {
-  double x0 = dialX(1, n) - 14, x1 = dialX(n, n) + kDialW + 14;
-  return {x0, kDialY - 12, x1 - x0, kDialH + 24};
+  double x0 = geo::dialX(1, n) - 14, x1 = geo::dialX(n, n) + geo::kDialBox.w + 14;
+  return {x0, geo::kDialY - 12, x1 - x0, geo::kDialBox.h + 24};
 }
 
 void star(DrawList& dl, double cx, double cy, double ro, double ri, int points) {
@@ -99,56 +101,7 @@ void arrowFace(DrawList& dl, int dir, int heads, double cx, double cy, double s,
 }
 
 void shapeFace(DrawList& dl, int face, double cx, double cy, double s, pf::Color ink) {
-  double r = s * 0.36;
-  switch (face) {
-    case 1:
-      dl.beginPath();
-      dl.circle(cx, cy, r);
-      break;
-    case 2:
-      regular(dl, cx, cy + r * 0.15, r * 1.15, 3, 0);
-      break;
-    case 3:
-      dl.beginPath();
-      dl.rect(cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7);
-      break;
-    case 4:
-      star(dl, cx, cy + r * 0.05, r * 1.15, r * 0.48, 5);
-      break;
-    case 5:
-      regular(dl, cx, cy, r * 1.1, 4, 0);
-      break;
-    case 6:
-      regular(dl, cx, cy, r, 6, 0);
-      break;
-    case 7: {
-      double a = r * 0.34;
-      dl.beginPath();
-      dl.polygon({{cx - a, cy - r},
-                  {cx + a, cy - r},
-                  {cx + a, cy - a},
-                  {cx + r, cy - a},
-                  {cx + r, cy + a},
-                  {cx + a, cy + a},
-                  {cx + a, cy + r},
-                  {cx - a, cy + r},
-                  {cx - a, cy + a},
-                  {cx - r, cy + a},
-                  {cx - r, cy - a},
-                  {cx - a, cy - a}});
-      break;
-    }
-    case 8:
-      heart(dl, cx, cy, r * 1.05);
-      break;
-    case 9:
-      regular(dl, cx, cy, r * 1.05, 5, 0);
-      break;
-    default:
-      dl.beginPath();
-      dl.ellipse(cx, cy, r * 1.1, r * 0.6);
-      break;
-  }
+  shapePath(dl, face, cx, cy, s * 0.36);
   dl.fill(ink);
 }
 
@@ -229,23 +182,21 @@ void symbolFace(DrawList& dl, int face, double cx, double cy, double s, pf::Colo
 
 // The plate with its dials painted on, for the frames where the dials are no longer there to draw
 // themselves (the plate sinking away).
-void plateWithFaces(DrawList& dl, const LockLook& l, bool solved) {
-  Rect plate = plateOf(l.dials);
-  brassPlate(dl, plate, 12);
-  for (int i = 1; i <= l.dials; ++i) {
-    double x = dialX(i, l.dials);
-    Rect d{x, kDialY, kDialW, kDialH};
+void plateWithFaces(DrawList& dl, const LockRow& l, bool solved) {
+  int n = dialsOf(l);
+  brassPlate(dl, plateOf(n), 12);
+  for (int i = 1; i <= n; ++i) {
+    Rect d{geo::dialX(i, n), geo::kDialY, geo::kDialBox.w, geo::kDialBox.h};
     dl.beginPath();
     dl.roundRect(d.x + 4, d.y + 4, d.w - 8, d.h - 8, 10);
     dl.fill(kPaper);
     dl.stroke(kInk, kLine);
-    dialFace(dl, l.name, solved ? l.solved[i - 1] : 1, d.x + d.w / 2, d.y + d.h / 2, 52, kInk);
+    dialFace(dl, l.name, solved ? l.faces[i - 1] : 1, d.x + d.w / 2, d.y + d.h / 2, 52, kInk);
   }
 }
 
 // The lock's sign on its cover.
-void emblem(DrawList& dl, const LockLook& l, double cx, double cy, pf::Color ink) {
-  std::string name = l.name;
+void emblem(DrawList& dl, const std::string& name, pf::Color ground, double cx, double cy, pf::Color ink) {
   if (name == "lion") {
     drawItem(37, dl, {cx - 34, cy - 34, 68, 68});
   } else if (name == "arrow") {
@@ -256,15 +207,17 @@ void emblem(DrawList& dl, const LockLook& l, double cx, double cy, pf::Color ink
     shapeFace(dl, 2, cx, cy, 34, ink);
     shapeFace(dl, 3, cx + 36, cy, 34, ink);
   } else {
-    symbolFace(dl, 1, cx - 26, cy, 40, ink, stuffColor(l.lid));
-    symbolFace(dl, 3, cx + 26, cy, 40, ink, stuffColor(l.lid));
+    symbolFace(dl, 1, cx - 26, cy, 40, ink, ground);
+    symbolFace(dl, 3, cx + 26, cy, 40, ink, ground);
   }
 }
 
-void paintLock(const pf::Node& n, DrawList& dl, const LockLook& l) {
+void paintLock(const pf::Node& n, DrawList& dl, const LockRow& l) {
+  const LockLook& look = lookOf(l.name);
+  const puzzles::LockFrames& frames = puzzles::lockFrames(l);
   int f = propFrame(n), last = propFrames(n);
   Rect body{12, 24, 396, 300};
-  casing(dl, body, l.body);
+  casing(dl, body, look.body);
   // Iron corner bands.
   for (double x : {body.x + 22, body.right() - 22}) {
     dl.fillRect(x - 8, body.y + 4, 16, body.h - 8, withAlpha(pf::rgb(0x3a3c40), 0.85));
@@ -273,42 +226,43 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockLook& l) {
   }
   hollow(dl, kPropNiche, 10, pf::rgb(0x3a2230));
   if (f >= last) return;  // open: the hollow with the revealed item
-  if (l.openFrom && f > l.openFrom) {
+  if (f > frames.dials) {
     // Solved: the plate sinks into the chest, the dials still on the faces that opened it.
-    double t = openPhase(f, l.openFrom, l.openTo);
+    double t = openPhase(f, frames.dials, frames.openEnd);
     dl.save();
     dl.beginPath();
     dl.rect(kFront.x - 20, kFront.y - 20, kFront.w + 40, kFront.h + 20);
     dl.clip();
     dl.translate(0, t * (kFront.h + 40));
-    inkedFace(dl, kFront, 10, l.body);
+    inkedFace(dl, kFront, 10, look.body);
     plateWithFaces(dl, l, true);
     dl.restore();
     return;
   }
   // The face: the front panel and the dial plate (the dials draw themselves on top).
-  inkedFace(dl, kFront, 10, l.body);
-  brassPlate(dl, plateOf(l.dials), 12);
-  if (f != 1) emblem(dl, l, 210, 54, kInk);
-  if (f == l.face) return;
+  inkedFace(dl, kFront, 10, look.body);
+  brassPlate(dl, plateOf(dialsOf(l)), 12);
+  pf::Color ground = stuffColor(look.lid);
+  if (f != frames.cover) emblem(dl, l.name, ground, 210, 54, kInk);
+  if (f == frames.dials) return;
   plateWithFaces(dl, l, false);  // under the cover, the dials wait on their first faces
-  // Closed (frame 1) or the cover lifting (the symbol lock's frames 2..11).
-  double t = l.coverTo ? openPhase(f, l.coverFrom, l.coverTo) : 0;
+  // Closed, or the cover lifting (a moving cover's run).
+  double t = frames.coverEnd ? openPhase(f, frames.cover, frames.coverEnd) : 0;
   Rect lid{kFront.x - 6, kFront.y - 6, kFront.w + 12, kFront.h + 12};
   if (t <= 0) {
-    inkedFace(dl, lid, 10, l.lid);
+    inkedFace(dl, lid, 10, look.lid);
     dl.beginPath();
     dl.roundRect(lid.x + 16, lid.y + 14, lid.w - 32, lid.h - 28, 8);
     dl.stroke(withAlpha(kInk, 0.45), kLineThin);
-    emblem(dl, l, 210, lid.y + lid.h / 2 - 8, mix(stuffColor(l.lid), kInk, 0.75f));
+    emblem(dl, l.name, ground, 210, lid.y + lid.h / 2 - 8, mix(ground, kInk, 0.75f));
     pull(dl, 210, lid.bottom() - 24, 12, n.mouseEnabled ? 1 : 0);
   } else {
-    cover(dl, Opening::Flap, lid, t, l.lid);
+    cover(dl, Opening::Flap, lid, t, look.lid);
   }
 }
 
 void paintDial(const pf::Node& n, DrawList& dl) {
-  Rect b = n.extent.empty() ? Rect{0, 0, kDialW, kDialH} : n.extent;
+  Rect b = n.extent.empty() ? geo::kDialBox : n.extent;
   std::string lock = n.parent() ? subKindOf(*n.parent()) : "";
   int face = propFrame(n), faces = propFrames(n);
   // A drum in a brass bezel: the face in the window, slivers of its neighbours above and below.
@@ -342,6 +296,67 @@ void paintDial(const pf::Node& n, DrawList& dl) {
 
 }  // namespace
 
+void shapePath(DrawList& dl, int face, double cx, double cy, double r, ShapeCut cut) {
+  bool print = cut == ShapeCut::Print;
+  switch (face) {
+    case 1:
+      dl.beginPath();
+      dl.circle(cx, cy, r);
+      break;
+    case 2:
+      if (print) {
+        dl.beginPath();
+        dl.polygon({{cx, cy - r}, {cx + r * 1.05, cy + r * 0.8}, {cx - r * 1.05, cy + r * 0.8}});
+      } else {
+        regular(dl, cx, cy + r * 0.15, r * 1.15, 3, 0);
+      }
+      break;
+    case 3:
+      dl.beginPath();
+      dl.rect(cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7);
+      break;
+    case 4:
+      if (print)
+        star(dl, cx, cy + 0.08 * r, r * 1.05, r * 0.45, 5);
+      else
+        star(dl, cx, cy + r * 0.05, r * 1.15, r * 0.48, 5);
+      break;
+    case 5:
+      regular(dl, cx, cy, r * 1.1, 4, 0);
+      break;
+    case 6:
+      regular(dl, cx, cy, r, 6, 0);
+      break;
+    case 7: {
+      double a = r * 0.34;
+      dl.beginPath();
+      dl.polygon({{cx - a, cy - r},
+                  {cx + a, cy - r},
+                  {cx + a, cy - a},
+                  {cx + r, cy - a},
+                  {cx + r, cy + a},
+                  {cx + a, cy + a},
+                  {cx + a, cy + r},
+                  {cx - a, cy + r},
+                  {cx - a, cy + a},
+                  {cx - r, cy + a},
+                  {cx - r, cy - a},
+                  {cx - a, cy - a}});
+      break;
+    }
+    case 8:
+      heart(dl, cx, cy, r * 1.05);
+      break;
+    case 9:
+      regular(dl, cx, cy, r * 1.05, 5, 0);
+      break;
+    default:
+      dl.beginPath();
+      dl.ellipse(cx, cy, r * 1.1, r * 0.6);
+      break;
+  }
+}
+
 void dialFace(DrawList& dl, const std::string& lock, int face, double cx, double cy, double s, pf::Color ink) {
   if (lock == "arrow") {
     // Four directions, turning clockwise; each round adds a head, so no two faces look alike.
@@ -357,9 +372,9 @@ void dialFace(DrawList& dl, const std::string& lock, int face, double cx, double
 
 void registerLockPainters() {
   auto& p = pf::Painters::instance();
-  for (const auto& l : locks()) {
-    const LockLook* look = &l;
-    p.add(std::string("DialLockProp.") + l.name, [look](const pf::Node& n, DrawList& dl) { paintLock(n, dl, *look); });
+  for (const LockRow& l : puzzles::lockRows()) {
+    const LockRow* lock = &l;
+    p.add("DialLockProp." + l.name, [lock](const pf::Node& n, DrawList& dl) { paintLock(n, dl, *lock); });
   }
   p.add("DialLockProp.dial", paintDial);
 }

@@ -2,13 +2,13 @@
 // mummy's bound chest, the mug's false bottom, the doll's pocket, the urn's lid, the paper's three
 // stands, the magnet's keeper, the pot's lid), with the lock clues the mug and the urn hide.
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "art/items.h"
 #include "art/panel_pages.h"
 #include "art/props_paint.h"
+#include "puzzles/dial_locks.h"
 
 namespace art {
 
@@ -65,8 +65,11 @@ const std::vector<PageLook>& looks() {
   return rows;
 }
 
-// The lock clue on a paper strip under an opened hollow: the dial faces that open that lock.
-void clueStrip(DrawList& dl, const std::string& lock, std::initializer_list<int> faces) {
+// The lock clue on a paper strip under an opened hollow: the dial faces that open that lock (its row).
+void clueStrip(DrawList& dl, const std::string& lock) {
+  const puzzles::LockRow* row = puzzles::lockRow(lock);
+  if (!row) return;
+  const std::vector<int>& faces = row->faces;
   double n = static_cast<double>(faces.size());
   Rect strip{210 - n * 27, kPageBody.bottom() + 8, n * 54, 56};
   dl.fillRect(strip.x + kShadowDx, strip.y + kShadowDy, strip.w, strip.h, withAlpha(kShadow, 0.35));
@@ -81,7 +84,7 @@ void clueStrip(DrawList& dl, const std::string& lock, std::initializer_list<int>
 // The mug's false bottom: a round lid with a pull, tapped open at once (no movement).
 void coin4Box(const pf::Node& n, DrawList& dl) {
   int f = propFrame(n);
-  pf::Point c = kPropContent.centre();
+  pf::Point c = props::geo::kContent.centre();
   double r = 72;
   dl.fillEllipse(c.x + 3, c.y + 5, r + 6, r + 6, withAlpha(kShadow, 0.35));
   dl.beginPath();
@@ -104,21 +107,21 @@ void coin4Box(const pf::Node& n, DrawList& dl) {
     return;
   }
   // Open: the lid stands against the rim, its inside bearing the arrow lock's clue.
-  clueStrip(dl, "arrow", {6, 5, 7, 2});
+  clueStrip(dl, "arrow");
 }
 
 // The paper's three stands for the lords, drawn on the sheet in ink, under a lion stamp.
 void paperSockets(const pf::Node&, DrawList& dl) {
   engraved(dl, 37, {170, 60, 80, 80}, withAlpha(pf::rgb(0xa8322a), 1), withAlpha(pf::rgb(0xa8322a), 0.3));
   for (int i = 1; i <= 3; ++i) {
-    double size = 70, gap = 20, width = 3 * size + 2 * gap;
-    double x = (kPropBox.w - width) / 2 + (i - 1) * (size + gap);
+    Rect stand = props::geo::slot(i, 3);
+    pf::Point c = stand.centre();
     dl.beginPath();
-    dl.circle(x + size / 2, 235 + size / 2, size / 2 + 10);
+    dl.circle(c.x, c.y, stand.w / 2 + 10);
     dl.stroke(withAlpha(pf::rgb(0xa8322a), 0.8), kLine);
     dl.beginPath();
-    dl.moveTo(x + size / 2, 235 - 12);
-    dl.lineTo(x + size / 2, 150);
+    dl.moveTo(c.x, stand.y - 12);
+    dl.lineTo(c.x, 150);
     dl.stroke(withAlpha(pf::rgb(0xa8322a), 0.45), kLineThin);
   }
 }
@@ -215,7 +218,7 @@ void registerPagePainters() {
       int f = propFrame(n), last = propFrames(n);
       double t = f >= last ? 1 : openPhase(f, 1, last - 1);
       paintBox(dl, r->look, t, r->tap && f == 1 ? 1 : 0);
-      if (std::string(r->kind) == "Biscut4Box" && t >= 1) clueStrip(dl, "symbol", {3, 1, 4, 2});
+      if (std::string(r->kind) == "Biscut4Box" && t >= 1) clueStrip(dl, "symbol");
     });
   }
   p.add("Coin4Box", coin4Box);

@@ -6,14 +6,13 @@
 
 #include "art/kit.h"
 #include "platform/clip.h"
+#include "props/prop_layout.h"
 
 namespace art {
 
-// The prop's box and the places inside it (the props developer's layout, copied as the art sees it).
-inline constexpr Rect kPropBox{0, 0, 420, 340};
-inline constexpr Rect kPropCover{40, 30, 340, 280};    // the closed cover, where a tap lands
-inline constexpr Rect kPropContent{165, 120, 90, 90};  // the offered item, in the open prop's middle
-inline constexpr Rect kPropNiche{128, 86, 164, 146};   // the hollow behind a cover, around the content
+// The places inside a prop are the props' own layout (props::geo, props/prop_layout.h); the art adds
+// the hollow behind a cover, around the content.
+inline constexpr Rect kPropNiche{128, 86, 164, 146};
 
 // The frame a prop shows (1 for anything that is not a clip) and its frame count.
 int propFrame(const pf::Node& n);
@@ -69,7 +68,7 @@ struct BoxLook {
   int socketRow = 0;                  // sockets of the prop's own (children) under the hollow: a plate behind them
   int recesses = 0;                   // recesses drawn in the hollow's floor row (tray, socket boxes) ...
   int recessItems[4] = {0, 0, 0, 0};  // ... each shaped like its piece
-  Rect body_box = kPropCover;
+  Rect body_box = props::geo::kCover;
   Rect niche = kPropNiche;
   pf::Color lining = pf::rgb(0x5a2230);
 };
@@ -92,5 +91,12 @@ void registerPagePainters();    // the examine panel's page props and page pictu
 std::string subKindOf(const pf::Node& n);
 // Draws face `face` of a dial of lock `lock` centred on (cx, cy), `s` tall.
 void dialFace(DrawList& dl, const std::string& lock, int face, double cx, double cy, double s, pf::Color ink);
+// The shape lock's figure for face `face` (1 circle, 2 triangle, 3 square, 4 star, 5 diamond,
+// 6 hexagon, 7 cross, 8 heart, 9 pentagon, 10 oval) as a fresh path about `r` round (cx, cy), for
+// the caller to fill: one table for the dials and for every clue that shows their faces. A printed
+// figure (the clue card) is cut a little differently from the cast dial: a broader triangle, a
+// slimmer star.
+enum class ShapeCut { Dial, Print };
+void shapePath(DrawList& dl, int face, double cx, double cy, double r, ShapeCut cut = ShapeCut::Dial);
 
 }  // namespace art

@@ -12,8 +12,7 @@ namespace {
 
 // The place of socket or recess i of n under the hollow (the props' own row).
 Rect rowSlot(int i, int n) {
-  double size = 70, gap = 20, width = n * size + (n - 1) * gap;
-  return {(kPropBox.w - width) / 2 + (i - 1) * (size + gap), 235, size, size};
+  return props::geo::slot(i, n);
 }
 
 // Where the pull of a closed cover sits for each way of opening.

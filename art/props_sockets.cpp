@@ -30,7 +30,7 @@ int lordNumber(const std::string& piece) {
 }
 
 void socket(const pf::Node& n, DrawList& dl) {
-  Rect b = n.extent.empty() ? Rect{0, 0, 70, 70} : n.extent;
+  Rect b = n.extent.empty() ? props::geo::kSocketBox : n.extent;
   std::string piece = subKindOf(n);
   int item = socketItem(piece);
   int f = propFrame(n), last = propFrames(n);
@@ -136,11 +136,7 @@ void registerSocketPainters() {
       // frame 2 only).
       if (f >= 3) {
         int k = b->look.recesses;
-        for (int i = 1; i <= k; ++i) {
-          double size = 70, gap = 20, width = k * size + (k - 1) * gap;
-          double x = (kPropBox.w - width) / 2 + (i - 1) * (size + gap);
-          drawItem(b->look.recessItems[i - 1], dl, {x, 235, size, size});
-        }
+        for (int i = 1; i <= k; ++i) drawItem(b->look.recessItems[i - 1], dl, props::geo::slot(i, k));
       }
     });
   }

@@ -1,43 +1,18 @@
 // The shape lock's clue card: the lock's solving faces drawn as figures in a row on a pinned card.
 #include "art/scene_clue.h"
 
-#include <cmath>
-
+#include "art/props_paint.h"
 #include "puzzles/dial_locks.h"
 
 namespace art::room {
 
 std::vector<int> shapeClueFaces() {
-  for (const auto& lock : puzzles::lockRows())
-    if (lock.name == "shape") return lock.faces;
-  return {};
+  const puzzles::LockRow* lock = puzzles::lockRow("shape");
+  return lock ? lock->faces : std::vector<int>{};
 }
 
 void faceFigure(DrawList& dl, int face, double cx, double cy, double size, pf::Color fill) {
-  double r = size / 2;
-  dl.beginPath();
-  switch (face) {
-    case 1:
-      dl.circle(cx, cy, r);
-      break;
-    case 2:
-      dl.polygon({{cx, cy - r}, {cx + r * 1.05, cy + r * 0.8}, {cx - r * 1.05, cy + r * 0.8}});
-      break;
-    case 3:
-      dl.rect(cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7);
-      break;
-    case 4: {
-      std::vector<pf::Point> pts;
-      for (int i = 0; i < 10; ++i) {
-        double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * 0.45 : r * 1.05;
-        pts.push_back({cx + std::cos(a) * rr, cy + 0.08 * r + std::sin(a) * rr});
-      }
-      dl.polygon(pts);
-      break;
-    }
-    default:
-      return;
-  }
+  shapePath(dl, face, cx, cy, size / 2, ShapeCut::Print);
   dl.fill(fill);
   dl.stroke(kInk, kLine);
 }

@@ -10,7 +10,8 @@ namespace art::room {
 
 // The faces the shape lock opens on, in dial order (read from the lock's own row).
 std::vector<int> shapeClueFaces();
-// One dial face's figure: 1 circle, 2 triangle, 3 square, 4 star; `size` is its height.
+// One dial face's figure as the card prints it (the dial's own table, art::shapePath), filled and
+// outlined; `size` is about its height.
 void faceFigure(DrawList& dl, int face, double cx, double cy, double size, pf::Color fill);
 // The pinned card with the faces in a row, filling `r`.
 void shapeClueCard(DrawList& dl, Rect r);

@@ -54,27 +54,28 @@ const std::vector<LockRow>& lockRows() {
   return rows;
 }
 
+const LockRow* lockRow(std::string_view name) {
+  for (const auto& lock : lockRows())
+    if (lock.name == name) return &lock;
+  return nullptr;
+}
+
 props::PropRow lockPropRow(const LockRow& lock) {
   props::TapArea cover{.child = lock.tapChild, .flag = lock.tapFlag, .box = geo::kCover, .handler = "mcff"};
   props::Offer offer{.child = lock.offer, .box = geo::kContent};
   props::PropRow row{.kind = "DialLockProp." + lock.name, .farKind = "DialLockFarView." + lock.name};
-  int face;
+  const LockFrames& f = lockFrames(lock);
+  row.frames = f.open;
+  props::Rest dials{.frame = f.dials, .next = {lock.solved}, .block = f.dials + 1, .release = f.openEnd};
   if (lock.movingCover) {
-    // 1 cover, 2..11 ("a4") the cover opening, 12 ("a5") the dials, 13..19 ("a2") the opening, 20 "a3".
-    face = 12;
-    row.frames = 20;
-    row.labels = {{"a4", 2}, {"a5", 12}, {"a2", 13}};
-    row.rests = {{.frame = 1, .next = {lock.tapFlag}, .tap = cover, .block = 2, .release = 11},
-                 {.frame = 12, .next = {lock.solved}, .block = 13, .release = 19},
-                 {.frame = 20, .offers = {offer}}};
+    row.labels = {{"a4", f.cover + 1}, {"a5", f.dials}, {"a2", f.dials + 1}};
+    row.rests = {{.frame = f.cover, .next = {lock.tapFlag}, .tap = cover, .block = f.cover + 1, .release = f.coverEnd},
+                 dials,
+                 {.frame = f.open, .offers = {offer}}};
   } else {
-    // 1 cover, 2 the dials, 3..9 the opening, 10 "a3". The far view shows the closed box until solved.
-    face = 2;
-    row.frames = 10;
-    row.rests = {{.frame = 1, .next = {lock.tapFlag}, .tap = cover},
-                 {.frame = 2, .next = {lock.solved}, .block = 3, .release = 9},
-                 {.frame = 10, .offers = {offer}}};
-    row.farRests = {{.frame = 1, .next = {lock.solved}}, {.frame = 10, .offers = {offer}}};
+    // The far view shows the closed box until solved.
+    row.rests = {{.frame = f.cover, .next = {lock.tapFlag}, .tap = cover}, dials, {.frame = f.open, .offers = {offer}}};
+    row.farRests = {{.frame = f.cover, .next = {lock.solved}}, {.frame = f.open, .offers = {offer}}};
   }
   const LockRow* l = &lock;
   row.make = [l](const props::PropRow& r, bool far) { return std::make_shared<DialLockProp>(r, far, *l); };
@@ -82,8 +83,8 @@ props::PropRow lockPropRow(const LockRow& lock) {
   for (int i = 1; i <= n; ++i)
     row.parts.push_back({.name = "d" + std::to_string(i),
                          .kind = "DialLockProp.dial",
-                         .from = face,
-                         .to = face,
+                         .from = f.dials,
+                         .to = f.dials,
                          .x = geo::dialX(i, n),
                          .y = geo::kDialY});
   return row;

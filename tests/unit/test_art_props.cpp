@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "art/panel_pages.h"
 #include "art/props_paint.h"
+#include "platform/engine.h"
+#include "props/prop_layout.h"
 #include "props/prop_table.h"
 #include "puzzles/dial_locks.h"
 #include "shell/game.h"
@@ -18,6 +21,7 @@
 
 namespace {
 
+using arttest::Picture;
 using arttest::reach;
 using pf::DrawList;
 
@@ -135,6 +139,62 @@ TEST_F(PropArt, NoTwoFacesOfALocksDialLookAlike) {
   auto* a = arrow->addChild(pf::makeClip("DialLockProp.dial"));
   auto* l = lion->addChild(pf::makeClip("DialLockProp.dial"));
   EXPECT_NE(signature(drawn(*static_cast<pf::Clip*>(a))), signature(drawn(*static_cast<pf::Clip*>(l))));
+}
+
+// The whole tree of a clip as the screen shows it: the clip and its children.
+DrawList rendered(const pf::Node& n) {
+  DrawList dl;
+  pf::renderTree(n, dl);
+  return dl;
+}
+
+// Mean brightness difference between box `r` of `a` and the same box `dy` lower in `b`.
+double differenceIn(const Picture& a, pf::Rect r, const Picture& b, int dy) {
+  double sum = 0;
+  int n = 0;
+  for (int y = int(r.y); y < int(r.bottom()); ++y)
+    for (int x = int(r.x); x < int(r.right()); ++x, ++n) sum += std::abs(a.at(x, y) - b.at(x, y + dy));
+  return n ? sum / n : 0;
+}
+
+TEST_F(PropArt, ASolvedLockSinksAwayShowingTheCombinationThatOpenedIt) {
+  // Once solved, the dials are gone and the plate sinks into the chest with the faces painted on:
+  // each dial's window must go on showing the face that opened it, the lock's own solving face. The
+  // windows are matched against the live dials turned to every face, at every small drop of the
+  // sinking plate; the closest match names the face the plate shows.
+  namespace geo = props::geo;
+  for (const auto& lock : puzzles::lockRows()) {
+    SCOPED_TRACE(lock.name);
+    const std::string kind = "DialLockProp." + lock.name;
+    const puzzles::LockFrames& frames = puzzles::lockFrames(lock);
+    const int n = static_cast<int>(lock.faces.size());
+    std::vector<std::unique_ptr<Picture>> turned;  // turned[f - 1]: every dial on face f
+    for (int f = 1; f <= puzzles::kDialFaces; ++f) {
+      auto c = pf::makeClip(kind);
+      c->gotoAndStop(frames.dials);
+      for (int i = 1; i <= n; ++i) {
+        auto* d = c->childAs<pf::Clip>("d" + std::to_string(i));
+        ASSERT_NE(d, nullptr) << "d" << i;
+        d->gotoAndStop(f);
+      }
+      turned.push_back(std::make_unique<Picture>(rendered(*c)));
+    }
+    auto sinking = pf::makeClip(kind);
+    sinking->gotoAndStop(frames.dials + 1);
+    Picture shown(rendered(*sinking));
+    for (int i = 1; i <= n; ++i) {
+      // The middle of dial i's window, clear of its bezel and of the rules above and below the face.
+      pf::Rect window{geo::dialX(i, n) + 10, geo::kDialY + 32, geo::kDialBox.w - 20, geo::kDialBox.h - 64};
+      int face = 0;
+      double best = 1e9;
+      for (int f = 1; f <= puzzles::kDialFaces; ++f)
+        for (int dy = 0; dy <= 40; ++dy) {
+          double d = differenceIn(*turned[f - 1], window, shown, dy);
+          if (d < best) best = d, face = f;
+        }
+      EXPECT_EQ(face, lock.faces[i - 1]) << "d" << i;
+    }
+  }
 }
 
 TEST_F(PropArt, AnEmptySocketShowsThePieceThatBelongsThere) {

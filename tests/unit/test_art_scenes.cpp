@@ -1,12 +1,17 @@
 // The scene pictures: every scene of the strip and every close-up has an opaque picture of modest
 // size, neighbouring wide views meet without a seam, every hotspot stands on painted furniture,
-// and the shape lock's clue draws the lock's own faces.
+// and the shape lock's clue draws the lock's own faces, as its dials show them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "art/props_paint.h"
 #include "art/scene_clue.h"
 #include "art/scene_room.h"
+#include "puzzles/dial_locks.h"
 #include "test_art_fixture.h"
 #include "world/scene_layout.h"
 #include "world/scenes.h"
@@ -109,6 +114,43 @@ TEST(ArtScenes, TheShapeCluesFiguresAreTheLocksFacesAndAllDiffer) {
       Picture pa(figure(a)), pb(figure(b));
       EXPECT_GT(differenceIn(pa, pb, {370, 160, 220, 220}), 10.0) << a << " vs " << b;
     }
+}
+
+// A figure drawn to fill a 200 x 200 box in the middle of the canvas, whatever size it was drawn at.
+pf::DrawList fitted(const pf::DrawList& figure) {
+  Rect r = reach(figure);
+  double s = 200 / std::max(r.w, r.h);
+  pf::DrawList dl;
+  dl.translate(480, 270);
+  dl.scale(s, s);
+  dl.translate(-(r.x + r.w / 2), -(r.y + r.h / 2));
+  dl.append(figure);
+  return dl;
+}
+
+TEST(ArtScenes, TheShapeCluesFiguresLookLikeTheDialFacesTheyStandFor) {
+  // The card is read against the dials: each figure on it must look most like the dial face it
+  // names, of all the faces a dial of the shape lock can show.
+  std::vector<int> faces = art::room::shapeClueFaces();
+  ASSERT_FALSE(faces.empty());
+  std::vector<std::unique_ptr<Picture>> dial;  // dial[f - 1]: the shape lock's face f
+  for (int f = 1; f <= puzzles::kDialFaces; ++f) {
+    pf::DrawList dl;
+    art::dialFace(dl, "shape", f, 480, 270, 100, art::kInk);
+    dial.push_back(std::make_unique<Picture>(fitted(dl)));
+  }
+  for (int face : faces) {
+    pf::DrawList dl;
+    art::room::faceFigure(dl, face, 480, 270, 80, art::kInk);
+    Picture card(fitted(dl));
+    int nearest = 0;
+    double best = 1e9;
+    for (int f = 1; f <= puzzles::kDialFaces; ++f) {
+      double d = differenceIn(card, *dial[f - 1], {370, 160, 220, 220});
+      if (d < best) best = d, nearest = f;
+    }
+    EXPECT_EQ(nearest, face) << "the card's figure for face " << face;
+  }
 }
 
 }  // namespace
