@@ -1,33 +1,47 @@
 // The gem puzzle: a carved cover, four gem settings, the board of seven tiles on three rings with
 // their rotor buttons, the board parting to show the doll; the tiles' four faces and the rotors.
 #include <cmath>
+#include <vector>
 
 #include "art/items.h"
 #include "art/props_paint.h"
+#include "puzzles/gem_puzzle.h"
 
 namespace art {
 
 namespace {
 
-constexpr double kTile = 64;
-// Tile homes m1..m7 and rotor homes r1..r3 (top-left corners, the props' layout).
-constexpr pf::Point kHomes[7] = {{118, 40}, {238, 40}, {88, 138}, {178, 138}, {268, 138}, {118, 236}, {238, 236}};
-constexpr pf::Point kRotors[3] = {{20, 150}, {344, 150}, {182, 290}};
-constexpr double kRotorW = 56, kRotorH = 40;
-// The rings: the tiles each rotor carries round, in the order their faces travel.
-constexpr int kRings[3][3] = {{1, 3, 4}, {2, 4, 5}, {4, 6, 7}};
+namespace geo = props::geo;
+namespace gem = puzzles::gem;
+
+// The tiles m1..m7 and the rotors r1..r3 stand at the board's homes (props::geo). The rings: the
+// tiles rotor k (0-based) carries round, in the order their faces travel (the board's own lists).
+int ringTile(int k, int j) {
+  return gem::rotArr[k + 1][j + 1];
+}
 const pf::Color kRingColor[3] = {pf::rgb(0xc8743e), pf::rgb(0xc4ccd6), pf::rgb(0xe0b04a)};
 
-constexpr Rect kGems[4] = {{60, 40, 80, 80}, {280, 40, 80, 80}, {60, 220, 80, 80}, {280, 220, 80, 80}};
-constexpr int kGemItems[4] = {23, 24, 25, 26};
+// The gem settings, each gem's place and item: the board's pictures on its gem frame.
+const std::vector<props::Picture>& gems() {
+  static const std::vector<props::Picture> pictures = [] {
+    for (const props::Rest& rest : puzzles::gemPuzzleRow().rests)
+      if (!rest.pictures.empty()) return rest.pictures;
+    return std::vector<props::Picture>{};
+  }();
+  return pictures;
+}
+int gemItem(size_t i) {
+  return i < gems().size() ? gems()[i].item : 0;
+}
 
 pf::Point tileCentre(int m) {
-  return {kHomes[m - 1].x + kTile / 2, kHomes[m - 1].y + kTile / 2};
+  const geo::Home& h = geo::kPieceHomes[m - 1];
+  return {h.x + geo::kPieceBox.w / 2, h.y + geo::kPieceBox.h / 2};
 }
 
 // The circle through a ring's three tiles.
 void ringCircle(int k, double& cx, double& cy, double& r) {
-  pf::Point a = tileCentre(kRings[k][0]), b = tileCentre(kRings[k][1]), c = tileCentre(kRings[k][2]);
+  pf::Point a = tileCentre(ringTile(k, 0)), b = tileCentre(ringTile(k, 1)), c = tileCentre(ringTile(k, 2));
   double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
   double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
   cx = (a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d;
@@ -49,8 +63,8 @@ void boardFace(DrawList& dl) {
 }
 
 void gemSettings(DrawList& dl, bool placed) {
-  for (int i = 0; i < 4; ++i) {
-    Rect g = kGems[i];
+  for (size_t i = 0; i < gems().size(); ++i) {
+    Rect g = gems()[i].box;
     pf::Point c = g.centre();
     dl.beginPath();
     dl.circle(c.x, c.y, g.w / 2);
@@ -63,9 +77,9 @@ void gemSettings(DrawList& dl, bool placed) {
     if (i == 3) hue = pf::rgb(0x9450d8);
     hollow(dl, {c.x - g.w / 2 + 8, c.y - g.h / 2 + 8, g.w - 16, g.h - 16}, g.w / 2 - 8, mix(hue, kWoodDeep, 0.55f));
     if (placed)
-      drawItem(kGemItems[i], dl, {g.x + 10, g.y + 10, g.w - 20, g.h - 20});
+      drawItem(gemItem(i), dl, {g.x + 10, g.y + 10, g.w - 20, g.h - 20});
     else
-      engraved(dl, kGemItems[i], {g.x + 14, g.y + 14, g.w - 28, g.h - 28}, mix(hue, kWoodDeep, 0.78f),
+      engraved(dl, gemItem(i), {g.x + 14, g.y + 14, g.w - 28, g.h - 28}, mix(hue, kWoodDeep, 0.78f),
                withAlpha(mix(hue, kCream, 0.5f), 0.5));
   }
 }
@@ -81,12 +95,12 @@ void setGems(DrawList& dl) {
     dl.circle(c.x, c.y, 20);
     dl.fill(pf::Paint::radial(c.x - 6, c.y - 6, 26, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
     dl.stroke(kInk, kLineThin);
-    drawItem(kGemItems[i], dl, {c.x - 16, c.y - 16, 32, 32});
+    drawItem(gemItem(i), dl, {c.x - 16, c.y - 16, 32, 32});
   }
 }
 
 void rings(DrawList& dl) {
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < gem::kRotors; ++k) {
     double cx, cy, r;
     ringCircle(k, cx, cy, r);
     dl.beginPath();
@@ -97,7 +111,7 @@ void rings(DrawList& dl) {
     dl.stroke(withAlpha(kRingColor[k], 0.85), 6);
     // Arrowheads halfway between tiles, pointing the way the faces travel.
     for (int j = 0; j < 3; ++j) {
-      pf::Point p = tileCentre(kRings[k][j]), q = tileCentre(kRings[k][(j + 1) % 3]);
+      pf::Point p = tileCentre(ringTile(k, j)), q = tileCentre(ringTile(k, (j + 1) % 3));
       double ap = std::atan2(p.y - cy, p.x - cx), aq = std::atan2(q.y - cy, q.x - cx);
       double d = aq - ap;
       while (d > kPi) d -= 2 * kPi;
@@ -108,7 +122,8 @@ void rings(DrawList& dl) {
       chevron(dl, hx, hy, 16, dir, kRingColor[k]);
     }
     // A rod from the ring to its rotor button, in the ring's colour.
-    pf::Point rc{kRotors[k].x + kRotorW / 2, kRotors[k].y + kRotorH / 2};
+    const geo::Home& home = geo::kRotorHomes[k];
+    pf::Point rc{home.x + geo::kRotorBox.w / 2, home.y + geo::kRotorBox.h / 2};
     double a = std::atan2(rc.y - cy, rc.x - cx);
     dl.beginPath();
     dl.moveTo(cx + std::cos(a) * r, cy + std::sin(a) * r);
@@ -133,7 +148,7 @@ void coverFace(DrawList& dl, double invite) {
   dl.stroke(kInk, kLine);
   for (int i = 0; i < 4; ++i) {  // four small gems' places around the medallion's rim
     double a = kPi / 4 + i * kPi / 2;
-    drawItem(kGemItems[i], dl, {c.x + std::cos(a) * 38 - 10, c.y + std::sin(a) * 38 - 10, 20, 20});
+    drawItem(gemItem(i), dl, {c.x + std::cos(a) * 38 - 10, c.y + std::sin(a) * 38 - 10, 20, 20});
   }
   pull(dl, c.x, c.y, 16, invite);
 }
@@ -209,17 +224,17 @@ void paintPuzzle(const pf::Node& n, DrawList& dl) {
 }
 
 void paintTile(const pf::Node& n, DrawList& dl) {
-  Rect b = n.extent.empty() ? Rect{0, 0, kTile, kTile} : n.extent;
+  Rect b = n.extent.empty() ? geo::kPieceBox : n.extent;
   tileFace(dl, propFrame(n), b.x + b.w / 2, b.y + b.h / 2, std::min(b.w, b.h) - 4);
 }
 
 void paintRotor(const pf::Node& n, DrawList& dl) {
-  Rect b = n.extent.empty() ? Rect{0, 0, kRotorW, kRotorH} : n.extent;
+  Rect b = n.extent.empty() ? geo::kRotorBox : n.extent;
   bool pressed = propFrame(n) == 2;
   // A teal button, pushed down into its lip while pressed, with a turning arrow on it.
   int k = 0;
-  for (int i = 0; i < 3; ++i)
-    if (n.parent() && std::fabs(n.x - kRotors[i].x) < 1 && std::fabs(n.y - kRotors[i].y) < 1) k = i;
+  for (int i = 0; i < gem::kRotors; ++i)
+    if (n.parent() && std::fabs(n.x - geo::kRotorHomes[i].x) < 1 && std::fabs(n.y - geo::kRotorHomes[i].y) < 1) k = i;
   Rect face = b;
   if (pressed) face = {b.x, b.y + kPressLip - 1, b.w, b.h - kPressLip + 1};
   dl.beginPath();

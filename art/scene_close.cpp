@@ -5,16 +5,17 @@
 #include "art/scene_clue.h"
 #include "art/scene_room.h"
 #include "art/scene_wide.h"
+#include "world/scene_layout.h"
 
 namespace art::room {
 namespace {
 
 constexpr double kW = 960, kH = 540;
 // Where a close-up prop stands (its box) and the back edge of the surface it stands on.
-constexpr Rect kProp{270, 90, 420, 340};
+constexpr Rect kProp = world::placedBox(world::kCloseProp);
 constexpr double kTopY = 392;
 // A close-up prop's body stands on this line (it ends above the bottom of its box).
-constexpr double kFoot = 402;
+constexpr double kFoot = kProp.y + kPropFoot * world::kCloseProp.scale;
 
 const pf::Color kStone = pf::rgb(0x8a7a66);
 const pf::Color kBrick = pf::rgb(0x6e3426);

@@ -14,8 +14,6 @@ constexpr double kW = 960, kH = 540;
 constexpr double kRows[] = {kFloorY, 416, 436, 462, 496, kH};
 // Board joints repeat every kJoint across, so the floor runs on into the next view.
 constexpr double kJoint = 240;
-// Where a prop's body stands inside its 420 x 340 box.
-constexpr double kPropFoot = 312;
 
 double hash01(int seed, int i) {
   unsigned h = static_cast<unsigned>(seed) * 2246822519u ^ static_cast<unsigned>(i) * 3266489917u;

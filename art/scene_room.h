@@ -20,6 +20,10 @@ void roomShell(DrawList& dl);
 // the dark of the ceiling and of the near floor.
 void roomLight(DrawList& dl);
 
+// Where a prop's body stands: its foot, this far below the top of the prop's box (the body ends a
+// little above the bottom of the box; its own floor shadow lies below it).
+constexpr double kPropFoot = 312;
+
 // Where the far twin of hotspot mv<n> is drawn, down to the foot it stands on (the prop's body
 // ends above the bottom of its box), and the height of that foot.
 Rect twinBox(int n);

@@ -14,6 +14,7 @@
 
 #include "platform/clip.h"
 #include "platform/geometry.h"
+#include "props/prop_layout.h"
 #include "shell/my_var.h"
 
 namespace props {
@@ -81,7 +82,7 @@ struct PropRow {
   std::vector<Rest> rests;            // in frame order; the last is "a3"
   std::vector<Rest> farRests;         // the far twin's chain when it differs (dial locks)
   Tool tool;
-  pf::Rect box{0, 0, 420, 340};      // the prop's own box
+  pf::Rect box = geo::kBox;          // the prop's own box
   pf::Rect hit;                      // the drop target `hit`; empty = none
   std::vector<pf::Placement> parts;  // further children: sockets, dials, puzzle pieces
   // A subclass for kinds with behaviour of their own (the puzzles); nullptr = Prop.

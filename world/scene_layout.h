@@ -40,18 +40,24 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "props/prop_layout.h"
 
 namespace world {
 
 using pf::Rect;
 
-// A close-up prop's own size (its local box is {0, 0, kPropW, kPropH}).
-constexpr double kPropW = 420, kPropH = 340;
+// A prop's own size: its local box is the props' props::geo::kBox.
+constexpr double kPropW = props::geo::kBox.w, kPropH = props::geo::kBox.h;
 
 // The place of a prop: its origin in scene coordinates and its scale.
 struct PropPlace {
   double x = 0, y = 0, scale = 1;
 };
+
+// The box a prop covers in the scene at that place.
+constexpr Rect placedBox(PropPlace p) {
+  return {p.x, p.y, kPropW * p.scale, kPropH * p.scale};
+}
 
 // The far twin drawn small inside a hotspot box: the largest scale that fits, centred in the box.
 constexpr PropPlace farIn(Rect box) {
