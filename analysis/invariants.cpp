@@ -1,6 +1,7 @@
 // The invariants, read from the engine and the controller.
 #include "analysis/invariants.h"
 
+#include <cctype>
 #include <typeinfo>
 
 #include "analysis/pressables.h"
@@ -104,6 +105,20 @@ std::string coverName(const pf::Node& hit, const game::Ads& a) {
   return c->name;
 }
 
+// The shape of the search's first reason, its numbers left out: what tells one kind of fault from
+// another ("item N's badge shows N, the count is N").
+std::string shapeOf(const std::string& why) {
+  std::string first = why.substr(0, why.find(';')), out;
+  for (size_t i = 0; i < first.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(first[i]))) {
+      if (out.empty() || out.back() != 'N') out += 'N';
+    } else {
+      out += first[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 game::Ads* playScene(pf::Engine& e) {
@@ -182,8 +197,9 @@ std::vector<Breach> checkInvariants(pf::Engine& e, const HostView& host) {
 
   if (quiet && !dragging) {
     if (Verdict v = itemPlaces(*a); !v.ok)
-      out.push_back({kItemPlaces, "an item is not in exactly one place; " + v.why});
-    if (Verdict v = canFinish(*a); !v.ok) out.push_back({kCanFinish, "the end screen cannot be reached; " + v.why});
+      out.push_back({kItemPlaces, "an item is not in exactly one place (" + shapeOf(v.why) + "); " + v.why});
+    if (Verdict v = canFinish(*a); !v.ok)
+      out.push_back({kCanFinish, "the end screen cannot be reached (" + shapeOf(v.why) + "); " + v.why});
   }
 
   std::string canWhy;

@@ -1,7 +1,18 @@
 # Native backends: the headless runner, and (with SDL2 and Cairo) the renderer and the desktop window.
-add_executable(roomescape-headless app/headless_main.cpp backends/headless/headless_host.cpp)
-target_link_libraries(roomescape-headless PRIVATE re_analysis re_game re_runner)
+# The headless host (the game on a virtual clock) and the monkey that plays it, for both binaries and
+# the unit tests.
+add_library(re_headless STATIC backends/headless/headless_host.cpp backends/headless/monkey.cpp)
+target_link_libraries(re_headless PUBLIC re_analysis re_game re_runner)
+add_executable(roomescape-headless app/headless_main.cpp)
+target_link_libraries(roomescape-headless PRIVATE re_headless)
 set_target_properties(roomescape-headless PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The monkey (build/roomescape-monkey): seeded random play through the runner's input with the
+# invariants checked after every line; the full-game route's sections are its checkpoints.
+add_executable(roomescape-monkey app/monkey_main.cpp)
+target_link_libraries(roomescape-monkey PRIVATE re_headless)
+target_compile_definitions(roomescape-monkey PRIVATE RE_DEFAULT_ROUTE="${CMAKE_SOURCE_DIR}/tests/scenarios/full_game.txt")
+set_target_properties(roomescape-monkey PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The Cairo renderer with the game's typeface compiled in (DejaVu Sans from fonts-dejavu-core).
 find_package(PkgConfig REQUIRED)
@@ -26,14 +37,14 @@ foreach(pair "regular:DejaVuSans.ttf" "bold:DejaVuSans-Bold.ttf")
 endforeach()
 add_library(re_cairo STATIC backends/cairo/cairo_renderer.cpp ${RE_FONT_SRC})
 target_link_libraries(re_cairo PUBLIC re_platform PkgConfig::RE_CAIRO)
-target_link_libraries(roomescape-headless PRIVATE re_cairo)
+target_link_libraries(re_headless PUBLIC re_cairo)
 
 # The host's own services: file storage, network interfaces, external browser, processor family.
 add_library(re_native STATIC backends/native/file_storage.cpp backends/native/net_interfaces.cpp
             backends/native/external_browser.cpp backends/native/native_system.cpp)
 target_include_directories(re_native PUBLIC ${CMAKE_SOURCE_DIR} ${RE_JSON_INCLUDE})
 target_link_libraries(re_native PUBLIC re_platform)
-target_link_libraries(roomescape-headless PRIVATE re_native)
+target_link_libraries(re_headless PUBLIC re_native)
 
 
 # The desktop window (build/roomescape), when SDL2 is there.
