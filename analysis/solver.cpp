@@ -118,6 +118,14 @@ std::string joined(const std::vector<std::string>& v) {
   return out;
 }
 
+std::string at(const pf::Node& n) {
+  auto num = [](double v) {
+    std::string t = std::to_string(std::round(v * 10) / 10);
+    return t.substr(0, t.find('.') + 2);
+  };
+  return num(n.x) + "," + num(n.y);
+}
+
 // The content offsets that the scroll arrows can bring the bar to from where it stands now.
 std::vector<double> scrollOffsets(double y) {
   std::vector<double> out{y};
@@ -174,7 +182,8 @@ Verdict itemPlaces(const game::Ads& a) {
       const pf::Node* anchor = content->child("nn" + std::to_string(i));
       if (!slot->visible) bad.push_back(item() + " is in the bar but hidden");
       if (anchor && (std::abs(slot->x - anchor->x) > 0.5 || std::abs(slot->y - anchor->y) > 0.5))
-        bad.push_back(item() + " is not at its place " + std::to_string(i) + " of the bar");
+        bad.push_back(item() + " is not at its place " + std::to_string(i) + " of the bar (it stands at " + at(*slot) +
+                      ", the place at " + at(*anchor) + ")");
       if (!slot->stageBounds().empty() &&
           !(slot->buttonMode && slot->mouseEnabled && slot->hasAnyListener(pf::EventType::Press)))
         bad.push_back(item() + " shows in the bar but cannot be pressed");

@@ -9,6 +9,7 @@
 #include "analysis/solver.h"
 #include "inventory/bar.h"
 #include "platform/text.h"
+#include "props/pickups.h"
 #include "test_inventory_fixture.h"
 
 namespace {
@@ -90,6 +91,23 @@ TEST_F(Live, EachBrokenPlaceIsNamedAndMovingOnesAreNot) {
       EXPECT_NE(places.why.find(c.placesWhy), std::string::npos) << places.why;
     }
   }
+}
+
+// Places 0 to 24 can be scrolled into the bar's window, place 25 cannot: an item pushed that far down
+// (26 carried at once) is in the bar but out of the player's reach.
+TEST_F(Live, AnItemNoScrollCanShowIsNamed) {
+  for (int n = 2; n <= 27; ++n) {
+    MyVar.*(props::pickupById(n)->taken) = true;
+    ads().subtakeInv(n);
+    wait(900);
+  }
+  wait(600);
+  ASSERT_TRUE(analysis::settled(ads()));
+  analysis::Verdict places = analysis::itemPlaces(ads());
+  EXPECT_FALSE(places.ok);
+  EXPECT_NE(places.why.find("item 2 is at place 25, which no scroll brings into view"), std::string::npos)
+      << places.why;
+  EXPECT_EQ(places.why.find("item 3 is at place 24"), std::string::npos) << places.why;
 }
 
 }  // namespace
