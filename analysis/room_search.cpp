@@ -165,6 +165,14 @@ SearchReport searchRoom(const Model& m, const SearchOptions& o) {
   for (size_t i = 0; i < m.moves.size(); ++i)
     if (!p.eager[i]) r.choices.push_back(m.moves[i].text);
 
+  Bits seenEffects;
+  for (size_t i = 0; i < m.moves.size(); ++i) {
+    const Move& mv = m.moves[i];
+    if (!p.persistent[i] || !m.enabled(mv, Bits{}) || mv.effect.intersects(seenEffects)) continue;
+    seenEffects |= mv.effect;
+    ++r.freeAtStart;
+  }
+
   std::vector<int> firstMade;
   std::vector<Bits> states{ex.close(Bits{}, nullptr, &firstMade)};
   r.closureMoves = firstMade.size();
@@ -275,6 +283,8 @@ std::string formatReport(const SearchReport& r) {
     for (size_t i = 0; i < r.choices.size(); ++i) o << (i ? "; " : " ") << r.choices[i];
     o << "\n";
   }
+  o << "unreduced state space: at least 2^" << r.freeAtStart << " states (the " << r.freeAtStart
+    << " moves open at the start combine freely)\n";
   o << "dead ends: " << r.deadEnds << " (" << r.finishingStates << " states reach the exit)\n";
   if (!r.firstDeadEnd.empty()) {
     o << "  first dead end after:\n";

@@ -70,6 +70,9 @@ struct SearchReport {
   size_t states = 0, edges = 0;      // the reduced space
   bool complete = true;              // false when maxStates cut the search short
   size_t closureMoves = 0;           // moves made on the way from the start to the final state
+  // Persistent moves open at the start with distinct effects: every subset of them is a reachable
+  // state, so the unreduced space has at least 2^freeAtStart states.
+  int freeAtStart = 0;
   size_t deadEnds = 0;
   std::vector<std::string> firstDeadEnd;  // the moves that lead to it, eager ones included
   std::string firstDeadEndState;
