@@ -12,9 +12,14 @@
 // wide view can always be reached and a close-up exactly while its hotspot is armed, which is a test
 // on facts. So a move that lies in a close-up carries the hotspot's arming test in its guard. Being
 // inside a close-up whose hotspot has just been spent would allow more than the model does, but
-// checkPersistence() shows that such a move is then always a no-op. The dial faces, the gem board's
-// arrangement and the examine panel's page are left out too: all of them start again when the scene
-// or the page is shown again, so what they allow depends on the facts alone.
+// checkPersistence() shows that such a move is then always a no-op. The one thing a scene once held
+// back is a group's completion: the settle step completes a group only in its own scene, so a player
+// who left at once kept it pending until a later drop there. The game now settles a scene before it
+// moves (docs/TIMING.md, rule 2), so a completion is a move that needs its scene reachable and
+// nothing in the bar (tests/unit/test_analysis_route.cpp checks that leaving at once completes it);
+// it stays a move of its own, so the 100 or 300 ms before it are states of the model too. The dial
+// faces, the gem board's arrangement and the examine panel's page are left out too: all of them start
+// again when the scene or the page is shown again, so what they allow depends on the facts alone.
 //
 // A move's guard is a conjunction: facts that must hold (need), sets of facts that must not all hold
 // (blocks), and pieces of a counted set that must have been picked up (counts). Its effect only adds
