@@ -18,8 +18,18 @@ using game::MyVar;
 using game::MyVarStore;
 
 void hitfunscheck(Ads& a, pf::Event&) {
-  // A drop resolved moments ago: this release does nothing, the item stays on the pointer.
-  if (a.abcdefgh) return;
+  // A drop resolved moments ago: this release does nothing, the item stays on the pointer. Until the
+  // next release resolves it, the next press must not reach the room (a pick-up would take the
+  // proxy over, an arrow would carry the item off): the gate holds presses off meanwhile.
+  if (a.abcdefgh) {
+    a.DisabledFunc();
+    a.dropOnPointer = true;
+    return;
+  }
+  if (a.dropOnPointer) {
+    a.dropOnPointer = false;
+    a.EnabledFunc();
+  }
   if (fireUseRule(a)) return;
   missPath(a);
 }

@@ -323,6 +323,7 @@ void Ads::resetvaribl() {
   abcdefgh = false;
   flyBack = false;
   movePending = false;
+  dropOnPointer = false;
   for (auto& d : dropDelays) pf::eng().timers().clear(d.id);
   dropDelays.clear();
   total = kItemCount;

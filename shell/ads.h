@@ -46,6 +46,8 @@ class Ads : public pf::Clip {
   bool abcdefgh = false;                         // a drop's settle delay is running
   bool flyBack = false;                          // the proxy is flying back to the press point
   bool movePending = false;                      // a scene change waits out its 200 ms
+  bool dropOnPointer = false;                    // a release fell in the settle delay: the item stays on
+                                                 // the pointer, presses held off, until the next release
   bool once = false;                             // the first entry into "main" of this game is made
   int score = 0;                                 // 7 points per counted second
   int timerunss = 0;                             // counted seconds

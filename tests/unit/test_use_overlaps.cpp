@@ -134,4 +134,30 @@ TEST_F(Overlaps, TheKeyCannotBeUsedWhileAMoveIsPending) {
   EXPECT_TRUE(gateOpen());
 }
 
+// A release in the settle delay leaves the item on the pointer until the next release. The press
+// before that release must not reach the room: an arrow would carry the item into another scene, a
+// piece's pick-up would take the proxy over from under it.
+TEST_F(Overlaps, AnItemLeftOnThePointerByTheReleaseGuardHoldsTheRoomOffUntilItIsDropped) {
+  carry(42);
+  carry(20);
+  drop(42, "Down_btn");  // a miss: releases are ignored for 100 ms
+  wait(50);
+  drop(20, "Down_btn");  // within the guard: the hammer stays on the pointer
+  EXPECT_TRUE(dragging());
+  EXPECT_TRUE(ads().coomonboo);
+  stage().pointerDown(920, 270);  // the Right arrow
+  EXPECT_FALSE(ads().movePending);
+  wait(100);
+  stage().pointerUp(920, 270);  // this release drops the hammer: a miss
+  EXPECT_FALSE(dragging());
+  wait(600);
+  EXPECT_EQ(ads().currentLabel(), "main");
+  EXPECT_TRUE(gateOpen());
+  EXPECT_FALSE(ads().coomonboo);
+  EXPECT_EQ(bar(), (std::vector<int>{20, 42}));
+  EXPECT_TRUE(slot(20)->visible);
+  EXPECT_TRUE(slot(42)->visible);
+}
+
 }  // namespace
+
