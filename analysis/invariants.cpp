@@ -1,6 +1,7 @@
 // The invariants, read from the engine and the controller.
 #include "analysis/invariants.h"
 
+#include <algorithm>
 #include <cctype>
 #include <typeinfo>
 
@@ -105,18 +106,29 @@ std::string coverName(const pf::Node& hit, const game::Ads& a) {
   return c->name;
 }
 
-// The shape of the search's first reason, its numbers left out: what tells one kind of fault from
-// another ("item N's badge shows N, the count is N").
+// The shape of the search's first reason: its numbers (with their signs and decimals) and anything
+// in brackets left out, which tells one kind of fault from another ("item N's badge shows N, the
+// count is N").
 std::string shapeOf(const std::string& why) {
   std::string first = why.substr(0, why.find(';')), out;
+  int depth = 0;
   for (size_t i = 0; i < first.size(); ++i) {
-    if (std::isdigit(static_cast<unsigned char>(first[i]))) {
+    char c = first[i];
+    if (c == '(') ++depth;
+    if (depth > 0) {
+      if (c == ')') --depth;
+      continue;
+    }
+    bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    bool number = digit || ((c == '-' || c == '.') && i + 1 < first.size() &&
+                            std::isdigit(static_cast<unsigned char>(first[i + 1])));
+    if (number) {
       if (out.empty() || out.back() != 'N') out += 'N';
     } else {
-      out += first[i];
+      out += c;
     }
   }
-  return out;
+  return std::string(out.begin(), std::find_if(out.rbegin(), out.rend(), [](char c) { return c != ' '; }).base());
 }
 
 }  // namespace
@@ -185,7 +197,9 @@ std::vector<Breach> checkInvariants(pf::Engine& e, const HostView& host) {
   const bool quiet = moving.empty();
   const bool dragging = e.stage().dragged() != nullptr;
 
-  if (quiet && !a->gateOpen())
+  // An item left on the pointer by a release in the settle delay holds presses off until the next
+  // release resolves it: the gate is closed then on purpose.
+  if (quiet && !(dragging && a->dropOnPointer) && !a->gateOpen())
     out.push_back({kGateAtRest, "the input gate is closed with nothing moving and no delay pending; " + where +
                                     (a->coomonboo ? ", the press latch held" : "") +
                                     (a->abcdefgh ? ", the release guard set" : "")});

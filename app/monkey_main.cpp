@@ -172,6 +172,11 @@ int main(int argc, char** argv) {
   if (r.shrinkSeconds > 0) std::cout << "; " << static_cast<int>(r.shrinkSeconds) << " process-s spent shrinking";
   std::cout << "\nmonkey: " << r.breaches << " breaches, " << r.findings.size() << " distinct; " << r.quits
             << " trials quit by the player, " << r.refused << " lines refused\n";
+  std::cout << "monkey: " << static_cast<int64_t>(r.virtualSeconds / 60)
+            << " minutes of play on the game clock; trials that saw";
+  for (size_t i = 0; i < r.reached.size(); ++i)
+    std::cout << (i ? ", " : " ") << r.reached[i].first << " " << r.reached[i].second;
+  std::cout << "\n";
   for (const auto& n : r.notes) std::cout << "monkey: note: " << n << "\n";
   for (const auto& f : r.findings) {
     std::cout << "\nbreach " << f.kind << " (seen " << f.seen << " times)\n  " << f.invariant << ": " << f.detail

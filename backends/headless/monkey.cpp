@@ -224,7 +224,7 @@ class Player {
     if (!root) return sc;
     sc.pressables = analysis::pressables(s.engine(), *root, a);
     // The offline pop-up's only button quits, which ends the trial: pressed now and then only.
-    bool quitNow = rng_.chance(0.002);
+    bool quitNow = rng_.chance(0.0005);
     sc.pressables.erase(std::remove_if(sc.pressables.begin(), sc.pressables.end(),
                                        [&](const analysis::Pressable& p) {
                                          return a && !quitNow && analysis::topLevelName(*p.node, *a) == "popUp";
@@ -486,6 +486,33 @@ class Player {
   int64_t backAt_ = 0, onlineAt_ = 0;
 };
 
+// ---- How deep the trials play ----
+
+constexpr int kMilestoneCount = 8;
+const char* const kMilestones[kMilestoneCount] = {"a close-up",         "the examine panel",  "the pause",
+                                                  "the hint offer",     "the offline pop-up", "an ad break",
+                                                  "a service's screen", "the end screen"};
+
+unsigned milestones(Session& s) {
+  game::Ads* a = s.ads();
+  if (!a) return 0;
+  auto shown = [&](const char* path) {
+    pf::Node* n = a->find(path);
+    return n && n->visibleOnScreen();
+  };
+  std::string label = a->currentLabel();
+  unsigned m = 0;
+  if (label.size() > 1 && label[0] == 'f' && std::atoi(label.c_str() + 1) >= 9) m |= 1u << 0;
+  if (a->DragClip) m |= 1u << 1;
+  if (shown("pauseBg")) m |= 1u << 2;
+  if (shown("watch_vid")) m |= 1u << 3;
+  if (shown("popUp")) m |= 1u << 4;
+  if (a->adBreakRunning()) m |= 1u << 5;
+  if (shown("serviceLayer.interstitial") || shown("serviceLayer.video")) m |= 1u << 6;
+  if (label == "finalpages") m |= 1u << 7;
+  return m;
+}
+
 // ---- Children and what they report ----
 
 enum class End : int { Clean, Breach, Refused, Quit, Crash, Hang };
@@ -496,6 +523,8 @@ struct Channel {
   int end;
   int64_t started, done;  // lines begun and finished
   int64_t inputs;
+  int64_t virtualMs;  // the game clock the trial played through
+  unsigned reached;   // milestones seen (kMilestones)
   char invariant[64];
   char detail[2048];
   size_t used;
@@ -529,7 +558,8 @@ struct Result {
   End end = End::Clean;
   std::string invariant, detail;
   std::vector<std::string> lines;  // played, the last one the one that failed
-  int64_t done = 0, inputs = 0;
+  int64_t done = 0, inputs = 0, virtualMs = 0;
+  unsigned reached = 0;
   std::string kind() const {
     if (end == End::Breach) return analysis::breachKind({invariant, detail});
     if (end == End::Crash) return "crash: " + detail.substr(0, detail.find(';'));
@@ -572,6 +602,8 @@ class Child {
     r.lines = ch_->lines();
     r.done = ch_->done;
     r.inputs = ch_->inputs;
+    r.virtualMs = ch_->virtualMs;
+    r.reached = ch_->reached;
     if (WIFSIGNALED(st)) {
       int sig = WTERMSIG(st);
       if (sig == SIGALRM) {
@@ -617,12 +649,16 @@ std::string signalKind(int sig) {
 
 // Plays lines with checks in this process and tells whether it failed with `kind` (a crash here
 // ends the process, and its parent reads the signal).
-bool failsAs(Session& s, const std::vector<std::string>& lines, size_t from, const std::string& kind) {
-  for (size_t i = from; i < lines.size(); ++i) {
+bool failsAs(Session& s, const std::vector<std::string>& lines, size_t from, const std::string& first,
+             const std::string& kind) {
+  std::vector<std::string> rest;
+  if (!first.empty()) rest.push_back(first);
+  rest.insert(rest.end(), lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
+  for (const auto& line : rest) {
     if (s.game().quitRequested()) return false;
     std::string why;
     try {
-      if (!s.run(lines[i], why)) return false;
+      if (!s.run(line, why)) return false;
       auto b = s.game().breaches();
       if (!b.empty()) return analysis::breachKind(b.front()) == kind;
     } catch (const std::exception& e) {
@@ -639,11 +675,7 @@ bool failsAs(Session& s, const std::vector<std::string>& lines, size_t from, con
 int firstDeletionThatFails(const std::vector<std::string>& lines, const std::vector<Range>& drops,
                            const std::string& kind, const std::function<Session&()>& base, size_t parallel) {
   std::vector<char> ok(drops.size());
-  for (size_t i = 0; i < drops.size(); ++i) {
-    std::vector<std::string> c(lines.begin(), lines.begin() + drops[i].from);
-    c.insert(c.end(), lines.begin() + drops[i].to, lines.end());
-    ok[i] = playable(c);
-  }
+  for (size_t i = 0; i < drops.size(); ++i) ok[i] = playable(without(lines, drops[i]));
   Child driver;
   driver.start(
       [&](Channel& ch) {
@@ -692,7 +724,7 @@ int firstDeletionThatFails(const std::vector<std::string>& lines, const std::vec
           pid_t pid = fork();
           if (pid == 0) {
             alarm(120);
-            _exit(failsAs(s, lines, drops[i].to, kind) ? 1 : 0);
+            _exit(failsAs(s, lines, drops[i].to, drops[i].replacement, kind) ? 1 : 0);
           }
           alive.push_back({pid, i});
           while (reap(false)) {
@@ -773,7 +805,8 @@ struct SharedFinding {
 
 struct Shared {
   std::atomic<int> lock;
-  std::atomic<int64_t> events, inputs, trials, breaches, refused, quits, errors, playMs, shrinkMs;
+  std::atomic<int64_t> events, inputs, trials, breaches, refused, quits, errors, playMs, shrinkMs, virtualMs;
+  std::atomic<int64_t> reached[kMilestoneCount];
   std::atomic<int> findings;
   char notes[8192];
   SharedFinding finding[kMaxFindings];
@@ -918,10 +951,21 @@ struct Run {
   // One block: the checkpoint replayed once in this process, its trials forked from it, new kinds
   // of breach shrunk in their random part and handed to the worker.
   void holdCheckpoint(int64_t block, Handoff& out) {
-    const Checkpoint& cp = cps[mix(opt.seed, static_cast<uint64_t>(block)) % cps.size()];
+    Checkpoint cp = cps[mix(opt.seed, static_cast<uint64_t>(block)) % cps.size()];
+    // One block in four waits, after a checkpoint of the first game, until the ad break is a few
+    // seconds away (the route's first game ends long before its 600 counted seconds).
+    bool idle = mix(opt.seed ^ 0xad, static_cast<uint64_t>(block)) % 4 == 0;
     Session s;
     // The checkpoint, checked as it is replayed: a breach on the route is a finding of its own.
-    for (size_t i = 0; i < cp.prefix.size(); ++i) {
+    for (size_t i = 0; i < cp.prefix.size() + 1; ++i) {
+      if (i == cp.prefix.size()) {
+        game::Ads* a = s.ads();
+        if (!idle || !a || a->gameStatus || !a->gametimeStart || !analysis::playScene(s.engine()) ||
+            a->timerunss >= 590)
+          break;
+        cp.prefix.push_back("wait " + std::to_string((595 - a->timerunss) * 1000));
+        cp.title += ", then idle until the ad break is near";
+      }
       std::string why;
       if (!s.run(cp.prefix[i], why)) {
         shared->errors++;
@@ -952,6 +996,7 @@ struct Run {
       c.start(
           [&](Channel& ch) {
             Player player(trialSeed, cp.rest);
+            const int64_t startMs = s.engine().now();
             for (int i = 0; i < opt.trialEvents; ++i) {
               if (s.game().quitRequested()) return ch.set(End::Quit, "", "");
               if (timed && i % 64 == 0 && Clock::now() >= deadline) break;
@@ -961,6 +1006,8 @@ struct Run {
               if (!s.run(l, why)) return ch.set(End::Refused, "", l + ": " + why);
               ++ch.done;
               if (verbOf(l) != "wait") ++ch.inputs;
+              ch.reached |= milestones(s);
+              ch.virtualMs = s.engine().now() - startMs;
               auto b = s.game().breaches();
               if (!b.empty()) return ch.set(End::Breach, b.front().invariant, b.front().detail);
             }
@@ -972,6 +1019,9 @@ struct Run {
       out.events += r.done;
       shared->events += r.done;
       shared->inputs += r.inputs;
+      shared->virtualMs += r.virtualMs;
+      for (int m = 0; m < kMilestoneCount; ++m)
+        if (r.reached & (1u << m)) shared->reached[m]++;
       shared->trials++;
       if (r.end == End::Quit) shared->quits++;
       if (r.end == End::Refused) {
@@ -1074,6 +1124,12 @@ struct Run {
 
 // ---- Public parts ----
 
+// The splash shows the simulated interstitial it preloaded; the player closes it by its X, as the
+// route (made with no services) never needs to.
+std::vector<std::string> splashClosed() {
+  return {"until label playpage 20000", "tap serviceLayer.interstitial.close"};
+}
+
 std::vector<Checkpoint> checkpoints(const std::string& routeText) {
   std::vector<std::string> lines;
   std::istringstream in(routeText);
@@ -1093,15 +1149,22 @@ std::vector<Checkpoint> checkpoints(const std::string& routeText) {
     if (!isHeading(lines[i])) continue;
     std::string title = trim(lines[i]).substr(6);
     title = trim(title.substr(0, title.find_last_not_of("- ") + 1));
-    Checkpoint c{title, {"service interstitial never"}, kept(i, lines.size(), false)};
+    Checkpoint c{title, splashClosed(), kept(i, lines.size(), false)};
     auto pre = kept(0, i, true);
     c.prefix.insert(c.prefix.end(), pre.begin(), pre.end());
     out.push_back(std::move(c));
   }
-  Checkpoint end{"the end of the route", {"service interstitial never"}, {}};
+  Checkpoint end{"the end of the route", splashClosed(), {}};
   auto all = kept(0, lines.size(), true);
   end.prefix.insert(end.prefix.end(), all.begin(), all.end());
   out.push_back(std::move(end));
+  return out;
+}
+
+std::vector<std::string> without(const std::vector<std::string>& lines, const Range& r) {
+  std::vector<std::string> out(lines.begin(), lines.begin() + r.from);
+  if (!r.replacement.empty()) out.push_back(r.replacement);
+  out.insert(out.end(), lines.begin() + r.to, lines.end());
   return out;
 }
 
@@ -1118,11 +1181,24 @@ std::vector<std::string> shrink(std::vector<std::string> lines, size_t keep, con
   size_t chunk = std::max<size_t>(1, editable() / 2), from = 0;
   while (editable() > 0 && !budgetOver()) {
     std::vector<Range> drops;
-    for (size_t at = from; at < editable(); at += chunk) drops.push_back({at, std::min(editable(), at + chunk)});
+    for (size_t at = from; at < editable(); at += chunk) {
+      Range r{at, std::min(editable(), at + chunk), ""};
+      int64_t waited = 0;
+      bool input = false;
+      for (size_t i = r.from; i < r.to; ++i) {
+        auto w = words(lines[i]);
+        if (w.size() == 2 && w[0] == "wait")
+          waited += std::stoll(w[1]);
+        else
+          input = true;
+      }
+      if (input && waited > 0) r.replacement = "wait " + std::to_string(waited);
+      drops.push_back(r);
+    }
     int hit = drops.empty() ? -1 : test(lines, drops);
     if (hit >= 0) {
-      lines.erase(lines.begin() + drops[hit].from, lines.begin() + drops[hit].to);
-      from = drops[hit].from;
+      lines = without(lines, drops[hit]);
+      from = drops[hit].from + (drops[hit].replacement.empty() ? 0 : 1);
       continue;
     }
     if (chunk == 1) break;  // no single line can go
@@ -1226,6 +1302,8 @@ Report run(const Options& opt, std::ostream& log) {
   rep.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   rep.shrinkSeconds = shared->shrinkMs / 1000.0;
   rep.playSeconds = shared->playMs / 1000.0;
+  rep.virtualSeconds = shared->virtualMs / 1000.0;
+  for (int m = 0; m < kMilestoneCount; ++m) rep.reached.push_back({kMilestones[m], shared->reached[m].load()});
   for (int i = 0; i < shared->findings; ++i) {
     const SharedFinding& sf = shared->finding[i];
     Finding f;

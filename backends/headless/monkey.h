@@ -50,13 +50,15 @@ struct Report {
   int64_t events = 0;  // lines played by the trials
   int64_t inputs = 0;  // of them, input events (every line but waits)
   int64_t trials = 0;
-  int64_t breaches = 0;      // trials that ended in a breach, crash or hang
-  int64_t refused = 0;       // generated lines the runner refused (a fault of the monkey's own)
-  int64_t errors = 0;        // checkpoints that could not be replayed (a fault of the route or the run)
-  int64_t quits = 0;         // trials that ended early on the offline pop-up's quit button
-  double seconds = 0;        // wall time of the whole run
-  double playSeconds = 0;    // time the trials ran, summed over the processes
-  double shrinkSeconds = 0;  // time spent shrinking, summed over the processes
+  int64_t breaches = 0;       // trials that ended in a breach, crash or hang
+  int64_t refused = 0;        // generated lines the runner refused (a fault of the monkey's own)
+  int64_t errors = 0;         // checkpoints that could not be replayed (a fault of the route or the run)
+  int64_t quits = 0;          // trials that ended early on the offline pop-up's quit button
+  double seconds = 0;         // wall time of the whole run
+  double playSeconds = 0;     // time the trials ran, summed over the processes
+  double virtualSeconds = 0;  // the game clock they played through, summed
+  std::vector<std::pair<std::string, int64_t>> reached;  // how many trials saw each milestone
+  double shrinkSeconds = 0;                              // time spent shrinking, summed over the processes
   std::vector<Finding> findings;
   std::vector<std::string> notes;  // checkpoints that could not be used, and why
 };
@@ -82,8 +84,8 @@ uint64_t mix(uint64_t a, uint64_t b);
 // The route cut at its sections: checkpoint 0 is a fresh start; checkpoint k > 0 is every line
 // before the k-th "# ----" section heading, and the last one the whole route. The route's lines are
 // kept but its expectations, dumps and shots (which change nothing); `rest` is what follows, as
-// the route's next steps. A checkpoint after the start first tells the interstitial service never
-// to answer the splash's preload, so that its card does not cover the menu the route taps.
+// the route's next steps. A checkpoint after the start first closes the interstitial that the
+// splash shows (the route was made with no services, whose card would cover the menu it taps).
 struct Checkpoint {
   std::string title;
   std::vector<std::string> prefix, rest;
@@ -96,11 +98,16 @@ bool playable(const std::vector<std::string>& lines);
 
 // Deletes lines while the script keeps failing the same way, ddmin-style: chunks of half the lines,
 // then of a quarter, and so on down to single lines; after a chunk goes, the next try starts where it
-// was. Only lines before the last `keep` are deleted. `test` gets the lines and a round of deletions
-// (ranges in order) and returns the index of the first deletion that keeps it failing, or -1.
+// was. A chunk with input in it gives way to one wait as long as its waits (the clock still reaches
+// the moment that fails); a chunk of waits only just goes. Only lines before the last `keep` are
+// deleted. `test` gets the lines and a round of deletions (in order) and returns the index of the
+// first that keeps it failing, or -1.
 struct Range {
-  size_t from, to;  // lines [from, to)
+  size_t from, to;          // lines [from, to) go
+  std::string replacement;  // and this line takes their place ("": none)
 };
+// The lines with one deletion made.
+std::vector<std::string> without(const std::vector<std::string>& lines, const Range& r);
 using RoundTest = std::function<int(const std::vector<std::string>& lines, const std::vector<Range>& drops)>;
 std::vector<std::string> shrink(std::vector<std::string> lines, size_t keep, const RoundTest& test,
                                 const std::function<bool()>& budgetOver);

@@ -45,11 +45,12 @@ TEST(Monkey, CheckpointsAreTheRouteCutAtItsSectionsWithoutWhatChangesNothing) {
   EXPECT_EQ(cps[0].prefix, Lines{});
   EXPECT_EQ(cps[0].rest, (Lines{"until label playpage 20000", "tap play_btn", "tap devil4", "wait 1300", "tap mv2"}));
   EXPECT_EQ(cps[1].title, "main: the devil");
-  EXPECT_EQ(cps[1].prefix, (Lines{"service interstitial never", "until label playpage 20000", "tap play_btn"}));
+  EXPECT_EQ(cps[1].prefix, (Lines{"until label playpage 20000", "tap serviceLayer.interstitial.close",
+                                  "until label playpage 20000", "tap play_btn"}));
   EXPECT_EQ(cps[1].rest, (Lines{"tap devil4", "wait 1300", "tap mv2"}));
   EXPECT_EQ(cps[2].title, "f10: the box");
   EXPECT_EQ(cps[2].prefix.back(), "wait 1300");
-  EXPECT_EQ(cps[2].prefix[3], "# ---- main: the devil ------");  // headings stay, for the reader
+  EXPECT_EQ(cps[2].prefix[4], "# ---- main: the devil ------");  // headings stay, for the reader
   EXPECT_EQ(cps[3].title, "the end of the route");
   EXPECT_EQ(cps[3].prefix.back(), "tap mv2");
   EXPECT_EQ(cps[3].rest, Lines{});
@@ -82,11 +83,8 @@ TEST(Monkey, OnlyScriptsOneFingerCouldPlayArePlayable) {
 monkey::RoundTest roundOf(std::function<bool(const Lines&)> fails, int* rounds = nullptr) {
   return [fails, rounds](const Lines& lines, const std::vector<monkey::Range>& drops) {
     if (rounds) ++*rounds;
-    for (size_t i = 0; i < drops.size(); ++i) {
-      Lines c(lines.begin(), lines.begin() + drops[i].from);
-      c.insert(c.end(), lines.begin() + drops[i].to, lines.end());
-      if (fails(c)) return static_cast<int>(i);
-    }
+    for (size_t i = 0; i < drops.size(); ++i)
+      if (fails(monkey::without(lines, drops[i]))) return static_cast<int>(i);
     return -1;
   };
 }
@@ -125,6 +123,20 @@ TEST(Monkey, ShrinkingKeepsExactlyTheLinesTheFailureNeeds) {
   Lines three = monkey::shrink(many, 0, roundOf([&](const Lines& l) { return sevens(l) >= 3; }), [] { return false; });
   EXPECT_EQ(three.size(), 3u);
   EXPECT_EQ(sevens(three), 3);
+
+  // A failure that needs time after its tap: other input goes, the time it took stays as waits.
+  Lines timed = {"wait 300", "tap a", "wait 300", "tap x", "wait 400", "tap b", "wait 700", "tap c"};
+  auto late = [](const Lines& l) {
+    auto x = std::find(l.begin(), l.end(), "tap x");
+    int64_t after = 0;
+    for (auto it = x; it != l.end(); ++it)
+      if (it->rfind("wait ", 0) == 0) after += std::stoll(it->substr(5));
+    return x != l.end() && after >= 1000;
+  };
+  Lines kept = monkey::shrink(timed, 0, roundOf(late), [] { return false; });
+  EXPECT_TRUE(late(kept));
+  EXPECT_EQ(std::count_if(kept.begin(), kept.end(), [](const std::string& l) { return l.rfind("wait", 0) != 0; }), 1)
+      << "only the tap that matters is left";
 
   int rounds = 0;
   auto got = monkey::shrink(many, 0, roundOf(needs({"wait 7"}), &rounds), [&] { return rounds >= 3; });
