@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and play, if any are missing.
-# Usage: tools/deps.sh [build|desktop|web|all]   (default: all)
+# Usage: tools/deps.sh [build|desktop|web|all]   (default: all; all also brings clang, the test
+# command's second compiler)
 set -euo pipefail
 what=${1:-all}
 pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
@@ -8,7 +9,8 @@ pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-de
 case "$what" in
   build) ;;
   desktop|all) pkgs+=(libsdl2-dev xvfb xauth x11-utils) ;;&
-  web|all) pkgs+=(emscripten nodejs npm chromium fonttools) ;;
+  web|all) pkgs+=(emscripten nodejs npm chromium fonttools) ;;&
+  all) pkgs+=(clang) ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do
