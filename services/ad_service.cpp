@@ -72,8 +72,12 @@ void Ads::BannerAdsSetup() {
     diag(std::string("Received ad:") + (interstitial ? "true" : "false") + ":" + std::to_string(w) + "x" +
          std::to_string(h));
   };
-  ev.screenPresented = [] { diag("Screen Presented."); };
+  ev.screenPresented = [this] {
+    fullScreenAd = true;
+    diag("Screen Presented.");
+  };
   ev.screenDismissed = [this] {
+    fullScreenAd = false;
     diag("Screen Dismissed.");
     if (!adFree) preloadInterstitialAd();
   };
@@ -161,6 +165,7 @@ void Ads::handleInterstitialEvent(const pf::VideoEvent& e) {
       diag("Ad Clicked: " + zoneStr);
       break;
     case T::Closed:
+      fullScreenAd = false;
       diag("Ad Closing: " + zoneStr);
       RequestFilled = false;
       VideoRequestFun();
@@ -176,6 +181,7 @@ void Ads::handleInterstitialEvent(const pf::VideoEvent& e) {
       diag("Left App: " + zoneStr);
       break;
     case T::Opened:
+      fullScreenAd = true;
       diag("Ad Opened: " + zoneStr);
       break;
     case T::RequestFilled:
@@ -207,7 +213,7 @@ void Ads::restartAdTick() {
 
 void Ads::timerFun() {
   if (!gametimeStart || timedeactive || gametimePause || MyVar.monVal || MyVar.Hint_clicked || gameStatus ||
-      adBreakRunning())
+      adBreakRunning() || fullScreenAd)
     return;
   timeCnt -= 1;
   if (auto* t = childAs<pf::TextField>("txt1")) t->text = std::to_string(static_cast<int>(timeCnt));

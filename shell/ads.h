@@ -66,6 +66,7 @@ class Ads : public pf::Clip {
   bool smartVis1 = false, smartVis2 = false;
   std::optional<pf::VideoAd> interstitialVideoAd;
   bool RequestFilled = false;
+  bool fullScreenAd = false;  // an interstitial or a video covers the game (presented, not yet dismissed)
   std::string zoneStr;
 
   // ---- The input gate: two states, the latest call wins ----

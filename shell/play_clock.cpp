@@ -13,9 +13,12 @@ std::string twoDigits(int v) {
 }  // namespace
 
 // A tick counts only while the player can play: play started, not in the background, not paused,
-// online, no hint offer open, no ad break running. A tick that does not count changes nothing.
+// online, no hint offer open, no ad break running, no full-screen ad covering the game. A tick that
+// does not count changes nothing.
 void Ads::gametimer() {
-  if (!gametimeStart || timedeactive || gametimePause || MyVar.monVal || MyVar.Hint_clicked || adBreakRunning()) return;
+  if (!gametimeStart || timedeactive || gametimePause || MyVar.monVal || MyVar.Hint_clicked || adBreakRunning() ||
+      fullScreenAd)
+    return;
   ++timerunss;
   min = twoDigits(timerunss / 60);  // minutes are not capped: 100:00 after 100 minutes
   sec = twoDigits(timerunss % 60);

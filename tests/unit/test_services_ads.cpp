@@ -141,7 +141,18 @@ void breakEnds(Fixture& f, bool refuse) {
   EXPECT_TRUE(pf::eng().timers().active(f.ads().tInt));
   f.run("wait 1500\n");
   EXPECT_EQ(f.shown("serviceLayer.interstitial"), !refuse);
-  EXPECT_EQ(f.ads().timeCnt, 600 - 1);  // counting again (the card does not stop the game)
+  double left = f.ads().timeCnt;
+  int counted = f.ads().timerunss;
+  if (!refuse) {
+    // The interstitial covers the game: neither the countdown nor the play clock counts under it.
+    f.run("wait 3000\n");
+    EXPECT_EQ(f.ads().timeCnt, left);
+    EXPECT_EQ(f.ads().timerunss, counted);
+    f.run("tap serviceLayer.interstitial.close\n");
+  }
+  f.run("wait 1000\n");
+  EXPECT_EQ(f.ads().timeCnt, left - 1);  // counting again
+  EXPECT_EQ(f.ads().timerunss, counted + 1);
 }
 
 TEST_F(Ads, ABreakEndsWithAnInterstitial) {
