@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -85,7 +86,16 @@ std::vector<analysis::Breach> HeadlessGame::breaches() {
   if (quitRequested()) return {};
   analysis::HostView view;
   view.background = background_;
-  return analysis::checkInvariants(*engine_, view);
+  auto found = analysis::checkInvariants(*engine_, view);
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [&](const analysis::Breach& b) {
+                               std::string kind = analysis::breachKind(b);
+                               for (const auto& skip : opt_.ignoreBreaches)
+                                 if (kind.rfind(skip, 0) == 0) return true;
+                               return false;
+                             }),
+              found.end());
+  return found;
 }
 
 // What the simulated services show and the pages opened, for scripts to expect.

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/invariants.h"
 #include "backends/headless/script_runner.h"
@@ -25,6 +26,9 @@ struct Options {
   // The game's invariants (analysis/invariants.h) checked after every line; the first breach fails
   // its line. Nothing is checked once the game has asked to quit.
   bool checkInvariants = false;
+  // Kinds of breach (analysis::breachKind, or the start of one) passed over: a finding that needs
+  // the state after another, already reported, replays past it.
+  std::vector<std::string> ignoreBreaches;
 };
 
 class HeadlessGame {
@@ -45,7 +49,7 @@ class HeadlessGame {
   // Sent to the background and its window not activated again since (what only the host knows).
   bool inBackground() const { return background_; }
   bool quitRequested() const { return services_.system.quitRequested; }
-  // The invariants of the state now (none once the game has asked to quit).
+  // The invariants of the state now (none once the game has asked to quit), but the kinds passed over.
   std::vector<analysis::Breach> breaches();
 
  private:

@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -515,6 +516,17 @@ unsigned milestones(Session& s) {
 
 // ---- Children and what they report ----
 
+// A fork whose child goes when its parent goes (a stopped run leaves no player behind).
+pid_t forkChild() {
+  pid_t parent = getpid();
+  pid_t pid = fork();
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);  // the parent went before the line above
+  }
+  return pid;
+}
+
 enum class End : int { Clean, Breach, Refused, Quit, Crash, Hang };
 
 // A page shared with one child: its result and the lines it played.
@@ -523,8 +535,9 @@ struct Channel {
   int end;
   int64_t started, done;  // lines begun and finished
   int64_t inputs;
-  int64_t virtualMs;  // the game clock the trial played through
-  unsigned reached;   // milestones seen (kMilestones)
+  int64_t virtualMs;   // the game clock the trial played through
+  uint64_t knownSeen;  // findings already made that the trial ran into (by slot)
+  unsigned reached;    // milestones seen (kMilestones)
   char invariant[64];
   char detail[2048];
   size_t used;
@@ -559,6 +572,7 @@ struct Result {
   std::string invariant, detail;
   std::vector<std::string> lines;  // played, the last one the one that failed
   int64_t done = 0, inputs = 0, virtualMs = 0;
+  uint64_t knownSeen = 0;
   unsigned reached = 0;
   std::string kind() const {
     if (end == End::Breach) return analysis::breachKind({invariant, detail});
@@ -578,7 +592,7 @@ class Child {
     void* m = mmap(nullptr, sizeof(Channel), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (m == MAP_FAILED) throw std::runtime_error("mmap failed");
     ch_ = static_cast<Channel*>(m);
-    pid_ = fork();
+    pid_ = forkChild();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
       alarm(timeoutSeconds);
@@ -603,6 +617,7 @@ class Child {
     r.done = ch_->done;
     r.inputs = ch_->inputs;
     r.virtualMs = ch_->virtualMs;
+    r.knownSeen = ch_->knownSeen;
     r.reached = ch_->reached;
     if (WIFSIGNALED(st)) {
       int sig = WTERMSIG(st);
@@ -647,23 +662,33 @@ std::string signalKind(int sig) {
   return std::string("crash: signal ") + std::to_string(sig) + " (" + strsignal(sig) + ")";
 }
 
-// Plays lines with checks in this process and tells whether it failed with `kind` (a crash here
+// What one line, checked, shows about `kind`: the script fails with it there, or stops otherwise
+// (a refused line, the game quit), or goes on. Breaches of other kinds are passed over: they are
+// findings of their own.
+enum class Verdict { Goes, Fails, Stops };
+Verdict checkLine(Session& s, const std::string& line, const std::string& kind) {
+  if (s.game().quitRequested()) return Verdict::Stops;
+  std::string why;
+  if (!s.run(line, why)) return Verdict::Stops;
+  for (const auto& b : s.game().breaches())
+    if (analysis::breachKind(b) == kind) return Verdict::Fails;
+  return Verdict::Goes;
+}
+
+// Plays lines with checks in this process and tells whether they fail with `kind` (a crash here
 // ends the process, and its parent reads the signal).
 bool failsAs(Session& s, const std::vector<std::string>& lines, size_t from, const std::string& first,
              const std::string& kind) {
   std::vector<std::string> rest;
   if (!first.empty()) rest.push_back(first);
   rest.insert(rest.end(), lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
-  for (const auto& line : rest) {
-    if (s.game().quitRequested()) return false;
-    std::string why;
-    try {
-      if (!s.run(line, why)) return false;
-      auto b = s.game().breaches();
-      if (!b.empty()) return analysis::breachKind(b.front()) == kind;
-    } catch (const std::exception& e) {
-      return "crash: exception: " + std::string(e.what()).substr(0, std::string(e.what()).find(';')) == kind;
+  try {
+    for (const auto& line : rest) {
+      Verdict v = checkLine(s, line, kind);
+      if (v != Verdict::Goes) return v == Verdict::Fails;
     }
+  } catch (const std::exception& e) {
+    return "crash: exception: " + std::string(e.what()).substr(0, std::string(e.what()).find(';')) == kind;
   }
   return false;
 }
@@ -699,20 +724,10 @@ int firstDeletionThatFails(const std::vector<std::string>& lines, const std::vec
           // The driver plays up to this deletion's start.
           bool headFails = false, headBroken = false;
           for (; at < drops[i].from; ++at) {
-            if (s.game().quitRequested()) {
-              headBroken = true;
-              break;
-            }
-            std::string why;
-            if (!s.run(lines[at], why)) {
-              headBroken = true;
-              break;
-            }
-            auto b = s.game().breaches();
-            if (!b.empty()) {
-              (analysis::breachKind(b.front()) == kind ? headFails : headBroken) = true;
-              break;
-            }
+            Verdict v = checkLine(s, lines[at], kind);
+            if (v == Verdict::Goes) continue;
+            (v == Verdict::Fails ? headFails : headBroken) = true;
+            break;
           }
           if (headFails) {  // every deletion from here on keeps the failing line
             if (first < 0 || static_cast<int>(i) < first) first = static_cast<int>(i);
@@ -721,7 +736,7 @@ int firstDeletionThatFails(const std::vector<std::string>& lines, const std::vec
           if (headBroken) break;
           if (!ok[i]) continue;
           while (alive.size() >= parallel) reap(true);
-          pid_t pid = fork();
+          pid_t pid = forkChild();
           if (pid == 0) {
             alarm(120);
             _exit(failsAs(s, lines, drops[i].to, drops[i].replacement, kind) ? 1 : 0);
@@ -755,11 +770,38 @@ bool stillFails(const std::vector<std::string>& lines, const std::string& kind) 
   c.start(
       [&](Channel& ch) {
         Session s;
-        playChecked(s, lines, ch);
+        ch.done = failsAs(s, lines, 0, "", kind) ? 1 : 0;
+        ch.set(End::Clean, "", "");
       },
       3600);
   Result r = c.finish();
-  return r.failed() && r.kind() == kind;
+  return r.failed() ? r.kind() == kind : r.done == 1;
+}
+
+// The kinds of breach the script shows before `kind` (the replay is told to pass over them).
+std::vector<std::string> kindsBefore(const std::vector<std::string>& lines, const std::string& kind) {
+  Child c;
+  c.start(
+      [&](Channel& ch) {
+        Session s;
+        std::vector<std::string> seen;
+        for (const auto& l : lines) {
+          std::string why;
+          if (s.game().quitRequested() || !s.run(l, why)) break;
+          auto b = s.game().breaches();
+          bool target = false;
+          for (const auto& x : b) target = target || analysis::breachKind(x) == kind;
+          if (target) break;
+          for (const auto& x : b)
+            if (std::find(seen.begin(), seen.end(), analysis::breachKind(x)) == seen.end())
+              seen.push_back(analysis::breachKind(x));
+        }
+        for (const auto& k : seen) ch.append(k);
+        ch.set(End::Clean, "", "");
+      },
+      3600);
+  Result r = c.finish();
+  return r.end == End::Clean ? r.lines : std::vector<std::string>{};
 }
 
 // Waits in a row made one (the clock ends where it would have), kept when the script still fails.
@@ -820,6 +862,13 @@ struct Shared {
   }
   void release() { lock.store(0); }
 
+  // The slot of a kind of breach already found, or -1.
+  int known(const std::string& k) const {
+    int n = findings.load();
+    for (int i = 0; i < n; ++i)
+      if (k == finding[i].kind) return i;
+    return -1;
+  }
   // The slot of a kind of breach and whether this caller is the first to see it.
   int claim(const std::string& k, bool* fresh) {
     acquire();
@@ -868,13 +917,15 @@ std::string slug(const std::string& s) {
   return out;
 }
 
-// The script of a finding as a file the runner replays.
-std::string scriptText(const Finding& f, const std::string& origin) {
-  std::string s = "# options: --sim-services --arm --check-invariants\n";
+// The script of a finding as a file the runner replays; `passOver` are the kinds of breach it shows
+// before its own (each found and written on its own).
+std::string scriptText(const Finding& f, const std::string& origin, const std::vector<std::string>& passOver) {
+  std::string options = "--sim-services --arm --check-invariants";
+  for (const auto& k : passOver) options += " --ignore-breach \"" + k + "\"";
+  std::string s = "# options: " + options + "\n";
   s += "# Found by the monkey (" + origin + "), shrunk to the lines that still show it.\n";
   s += "# Breach: " + f.invariant + ": " + f.detail + "\n";
-  s +=
-      "# Replay: build/roomescape-headless --sim-services --arm --check-invariants THIS_FILE (exit 1 while it holds)\n";
+  s += "# Replay: build/roomescape-headless " + options + " THIS_FILE (exit 1 while it holds)\n";
   s += joinLines(f.script);
   return s;
 }
@@ -1008,8 +1059,12 @@ struct Run {
               if (verbOf(l) != "wait") ++ch.inputs;
               ch.reached |= milestones(s);
               ch.virtualMs = s.engine().now() - startMs;
-              auto b = s.game().breaches();
-              if (!b.empty()) return ch.set(End::Breach, b.front().invariant, b.front().detail);
+              // A kind of breach already found is noted and passed over; a new one ends the trial.
+              for (const auto& b : s.game().breaches()) {
+                int known = shared->known(analysis::breachKind(b));
+                if (known < 0) return ch.set(End::Breach, b.invariant, b.detail);
+                ch.knownSeen |= uint64_t{1} << known;
+              }
             }
             ch.set(End::Clean, "", "");
           },
@@ -1028,8 +1083,10 @@ struct Run {
         shared->refused++;
         shared->note("a generated line was refused: " + r.detail);
       }
+      for (int f = 0; f < kMaxFindings; ++f)
+        if (r.knownSeen & (uint64_t{1} << f)) shared->finding[f].seen++;
+      if (r.failed() || r.knownSeen) shared->breaches++;
       if (!r.failed()) continue;
-      shared->breaches++;
       bool fresh = false;
       int slot = shared->claim(r.kind(), &fresh);
       if (!fresh) continue;
@@ -1080,7 +1137,7 @@ struct Run {
       char name[64];
       std::snprintf(name, sizeof name, "monkey-%02d-", p.slot + 1);
       f.file = opt.outDir + "/" + name + slug(p.invariant) + ".txt";
-      std::ofstream(f.file) << scriptText(f, p.origin);
+      std::ofstream(f.file) << scriptText(f, p.origin, kindsBefore(f.script, f.kind));
     }
     std::snprintf(sf.invariant, sizeof sf.invariant, "%s", f.invariant.c_str());
     std::snprintf(sf.detail, sizeof sf.detail, "%s", f.detail.c_str());
@@ -1096,7 +1153,7 @@ struct Run {
     for (int64_t block = w;; block += opt.jobs) {
       if (timeUp() || (!timed && mine >= share)) break;
       auto* h = sharedMap<Handoff>();
-      pid_t pid = fork();
+      pid_t pid = forkChild();
       if (pid == 0) {
         try {
           holdCheckpoint(block, *h);
@@ -1264,7 +1321,7 @@ Report run(const Options& opt, std::ostream& log) {
 
   std::vector<pid_t> workers;
   for (int w = 0; w < jobs; ++w) {
-    pid_t pid = fork();
+    pid_t pid = forkChild();
     if (pid == 0) {
       r.worker(w);
       _exit(0);
