@@ -73,11 +73,11 @@ void Ads::BannerAdsSetup() {
          std::to_string(h));
   };
   ev.screenPresented = [this] {
-    fullScreenAd = true;
+    interstitialOnScreen = true;
     diag("Screen Presented.");
   };
   ev.screenDismissed = [this] {
-    fullScreenAd = false;
+    interstitialOnScreen = false;
     diag("Screen Dismissed.");
     if (!adFree) preloadInterstitialAd();
   };
@@ -165,7 +165,7 @@ void Ads::handleInterstitialEvent(const pf::VideoEvent& e) {
       diag("Ad Clicked: " + zoneStr);
       break;
     case T::Closed:
-      fullScreenAd = false;
+      videoOnScreen = false;
       diag("Ad Closing: " + zoneStr);
       RequestFilled = false;
       VideoRequestFun();
@@ -181,7 +181,7 @@ void Ads::handleInterstitialEvent(const pf::VideoEvent& e) {
       diag("Left App: " + zoneStr);
       break;
     case T::Opened:
-      fullScreenAd = true;
+      videoOnScreen = true;
       diag("Ad Opened: " + zoneStr);
       break;
     case T::RequestFilled:
@@ -213,7 +213,7 @@ void Ads::restartAdTick() {
 
 void Ads::timerFun() {
   if (!gametimeStart || timedeactive || gametimePause || MyVar.monVal || MyVar.Hint_clicked || gameStatus ||
-      adBreakRunning() || fullScreenAd)
+      adBreakRunning() || fullScreenAd())
     return;
   timeCnt -= 1;
   if (auto* t = childAs<pf::TextField>("txt1")) t->text = std::to_string(static_cast<int>(timeCnt));

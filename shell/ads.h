@@ -66,7 +66,9 @@ class Ads : public pf::Clip {
   bool smartVis1 = false, smartVis2 = false;
   std::optional<pf::VideoAd> interstitialVideoAd;
   bool RequestFilled = false;
-  bool fullScreenAd = false;  // an interstitial or a video covers the game (presented, not yet dismissed)
+  // An interstitial or a video covers the game (presented, not yet dismissed); the two can overlap.
+  bool interstitialOnScreen = false, videoOnScreen = false;
+  bool fullScreenAd() const { return interstitialOnScreen || videoOnScreen; }
   std::string zoneStr;
 
   // ---- The input gate: two states, the latest call wins ----

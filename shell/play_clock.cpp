@@ -17,7 +17,7 @@ std::string twoDigits(int v) {
 // does not count changes nothing.
 void Ads::gametimer() {
   if (!gametimeStart || timedeactive || gametimePause || MyVar.monVal || MyVar.Hint_clicked || adBreakRunning() ||
-      fullScreenAd)
+      fullScreenAd())
     return;
   ++timerunss;
   min = twoDigits(timerunss / 60);  // minutes are not capped: 100:00 after 100 minutes

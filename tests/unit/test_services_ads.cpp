@@ -155,6 +155,27 @@ void breakEnds(Fixture& f, bool refuse) {
   EXPECT_EQ(f.ads().timerunss, counted + 1);
 }
 
+// Two full-screen ads can overlap (a video asked for while an interstitial is up): the clock waits
+// until the last of them is gone.
+TEST_F(Ads, TheClockWaitsUntilTheLastOfTwoOverlappingFullScreenAdsIsGone) {
+  startGame();
+  toPlay();
+  run("wait 3000\n");  // the next interstitial is preloaded
+  ASSERT_TRUE(ads().RequestFilled);
+  ads().showPendingInterstitial();
+  run("wait 100\n");
+  ASSERT_TRUE(shown("serviceLayer.interstitial"));
+  ads().VideoAdFun();
+  run("wait 5500\n"
+      "tap serviceLayer.video.close\n");
+  int counted = ads().timerunss;
+  run("wait 2000\n");
+  EXPECT_EQ(ads().timerunss, counted) << "the interstitial still covers the game";
+  run("tap serviceLayer.interstitial.close\n"
+      "wait 1000\n");
+  EXPECT_EQ(ads().timerunss, counted + 1);
+}
+
 TEST_F(Ads, ABreakEndsWithAnInterstitial) {
   breakEnds(*this, false);
 }
