@@ -36,8 +36,7 @@ for a in "$@"; do
     *) [ -z "$build" ] || { echo "screens: one build folder only" >&2; exit 2; }; build=$a ;;
   esac
 done
-build=${build:-build}
-case "$build" in /*) ;; *) build=$root/$build ;; esac
+if [ -n "$build" ]; then build=$(realpath -m "$build"); else build=$root/build; fi
 docs=$root/docs/screens
 ignored=(web-main.png)
 tools=(roomescape-headless items-sheet props-sheet screens-check)
@@ -69,6 +68,8 @@ done
 render() {
   local out=$1 work=$2
   mkdir -p "$out/scenes" "$out/play" "$out/props" "$work/root/docs"
+  # Every folder docs/screens has, so a script's shot into a new one finds it.
+  (cd "$docs" && find . -mindepth 1 -type d -printf '%P\0') | (cd "$out" && xargs -0 -r mkdir -p)
   # The scripts name their pictures docs/screens/...: run them from a root whose docs/screens is OUT.
   ln -sfn "$out" "$work/root/docs/screens"
   # runner NAME FOLDER SCRIPT: one script through the headless runner, from FOLDER.
