@@ -29,7 +29,8 @@ void pauseOverlay(const pf::Node& n, DrawList& dl) {
 
 void hintDialog(const pf::Node& n, DrawList& dl) {
   dimmer(dl, canvasIn(n), 0.6);
-  Rect b = boxOf(n, {0, 0, layout::kDialog.w, layout::kDialog.h});
+  // The card is the dialog's own box; the dialog's press area is the whole canvas it dims.
+  Rect b{0, 0, layout::kDialog.w, layout::kDialog.h};
   Rect in = panelCard(dl, b, 14);
   double cx = in.x + in.w / 2;
   // A lit bulb beside the question.
