@@ -1,8 +1,10 @@
 // The game's invariants, checked by code against the running game. They apply on the scenes of play
 // ("main", "f1".."f39"); elsewhere nothing is checked.
 //
-//   gate-at-rest         When nothing moves and no delay is pending, the input gate is open; and with
-//                        no item on the pointer besides, the press latch (coomonboo) is free.
+//   gate-at-rest         When nothing moves and no delay is pending, the input gate is open (but for
+//                        an item left on the pointer by a release in the settle delay, which holds
+//                        presses off until the next release drops it); and with no item on the
+//                        pointer besides, the press latch (coomonboo) is free.
 //                        "Moves" is read from the engine: a tween running, a one-shot delay pending
 //                        (the repeating intervals, gid, tInt and a service's countdown, never end by
 //                        themselves and do not count), a clip playing that has frame scripts or
