@@ -74,12 +74,14 @@ namespace {
 
 using pf::Prop;
 
+void flightEnd(Ads& a, int item);
+
 // Leg one: the gate closes; the proxy shows the stack at the pointer and grows on its way to the
 // middle of the screen.
 void flightStart(Ads& a, int item) {
   const CountedOpsRow* ops = countedOpsOf(item);
   auto* proxy = proxyOf(a);
-  a.finishFlyBack();
+  a.startJourney(Ads::Journey::ShortFlight, [&a, item] { flightEnd(a, item); });
   a.DisabledFunc();
   if (!proxy) return (a.*(ops->startTween2))();
   proxy->gotoAndStop(item);
@@ -118,6 +120,16 @@ void flightEnd(Ads& a, int item) {
 namespace game {
 
 using inventory::flightEnd;
+
+namespace {
+// The last leg is over: the short flight arrives (or, called on its own, its end runs).
+void land(Ads& a, int item) {
+  if (a.journey == Ads::Journey::ShortFlight)
+    a.arrive();
+  else
+    flightEnd(a, item);
+}
+}  // namespace
 using inventory::flightShrink;
 using inventory::flightStart;
 
@@ -160,22 +172,22 @@ void Ads::StickStartTween1() {
 }
 
 void Ads::LordStartTween2() {
-  flightEnd(*this, 36);
+  land(*this, 36);
 }
 void Ads::LionStartTween2() {
-  flightEnd(*this, 37);
+  land(*this, 37);
 }
 void Ads::KnifeStartTween2() {
-  flightEnd(*this, 38);
+  land(*this, 38);
 }
 void Ads::BiscutStartTween2() {
-  flightEnd(*this, 39);
+  land(*this, 39);
 }
 void Ads::KombuStartTween2() {
-  flightEnd(*this, 40);
+  land(*this, 40);
 }
 void Ads::StickStartTween2() {
-  flightEnd(*this, 41);
+  land(*this, 41);
 }
 
 }  // namespace game

@@ -98,9 +98,9 @@ void Ads::allhidefun() {
   stage.stopDrag();
   stage.off(pf::EventType::Release, this, &Ads::hitfunscheck);
   if (auto* proxy = inventory::proxyOf(*this)) {
-    flyBack = true;
+    startJourney(Journey::FlyBack, [this] { showobjects(); });
     pf::eng().tweens().to(proxy, 0.3, {{pf::Prop::X, double(valx)}, {pf::Prop::Y, double(valy)}}, pf::Ease::SineIn,
-                          [this] { showobjects(); });
+                          [this] { arrive(); });
   } else {
     showobjects();
   }
@@ -109,19 +109,33 @@ void Ads::allhidefun() {
 
 // The end of the fly-back: the proxy parked, every slot shown again (parked ones stay out of view).
 void Ads::showobjects() {
-  flyBack = false;
   if (auto* proxy = inventory::proxyOf(*this)) proxy->x = inventory::kProxyParkX;
   for (int n = 1; n <= kItemCount; ++n)
     if (auto* slot = inventory::slotOf(*this, n)) slot->visible = true;
   EnabledFunc();
 }
 
-// Anything new that would meet a running fly-back (a press on a slot, a pick-up, a prop that starts
-// moving, a scene change) ends it first, so that its end cannot open the gate under the new work.
-void Ads::finishFlyBack() {
-  if (!flyBack) return;
+// The proxy's journeys. Anything new that would meet one ends it first with its arrival's effects:
+// a fly-back's end would open the gate under the new work, a flight's end would be lost with its
+// tween when a newer tween takes the proxy over (docs/TIMING.md).
+void Ads::startJourney(Journey j, std::function<void()> end) {
+  finishJourney();
+  journey = j;
+  journeyEnd = std::move(end);
+}
+
+void Ads::arrive() {
+  if (journey == Journey::None) return;
+  journey = Journey::None;
+  auto end = std::move(journeyEnd);
+  journeyEnd = nullptr;
+  if (end) end();
+}
+
+void Ads::finishJourney() {
+  if (journey == Journey::None) return;
   if (auto* proxy = inventory::proxyOf(*this)) pf::eng().tweens().killTweensOf(proxy);
-  showobjects();
+  arrive();
 }
 
 void Ads::afterDrop(int64_t ms, std::function<void()> fn) {
@@ -153,7 +167,7 @@ void Ads::settleDrops() {
 void Ads::settleScene() {
   settleDrops();
   pf::finishMovements(*this);
-  finishFlyBack();
+  finishJourney();
 }
 
 // The dragged item is used up: the drag ends and its slot leaves the bar.

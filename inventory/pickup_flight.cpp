@@ -16,11 +16,7 @@ namespace {
 void flightDart(Ads& a, std::shared_ptr<pf::Node> proxy) {
   a.DisabledFunc();
   pf::eng().tweens().to(proxy, 0.2, {{Prop::X, layout::kFlightBarX}, {Prop::Y, layout::kFlightBarY}}, pf::Ease::SineIn,
-                        [&a, proxy] {
-                          a.EnabledFunc();
-                          proxy->x = inventory::kProxyParkFlightX;
-                          a.funloop();
-                        });
+                        [&a] { a.arrive(); });
 }
 
 void flightShrink(Ads& a, std::shared_ptr<pf::Node> proxy) {
@@ -45,7 +41,7 @@ void Ads::subtakeInv(int N) {
   auto* slot = inventory::slotOf(*this, N);
   auto* proxy = inventory::proxyOf(*this);
   if (!slot || !proxy) return;
-  finishFlyBack();
+  finishJourney();
 
   // An item is in the bar at most once: taking it again moves it to the front instead of doubling it.
   auto it = std::find_if(array.begin(), array.end(), [&](const auto& s) { return s.get() == slot; });
@@ -58,6 +54,12 @@ void Ads::subtakeInv(int N) {
   proxy->x = p.x;
   proxy->y = p.y;
   proxy->alpha = 1;
+  // The arrival: input flows again, the proxy is parked and the bar re-packs.
+  startJourney(Journey::PickUp, [this, proxy = proxy->self()] {
+    EnabledFunc();
+    proxy->x = inventory::kProxyParkFlightX;
+    funloop();
+  });
   flightGrow(*this, proxy->self());
 }
 

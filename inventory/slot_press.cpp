@@ -65,7 +65,7 @@ void startDrag(Ads& a, game::SlotClip& slot, game::ItemProxyClip& proxy) {
 
 void pannalscontentclicks(Ads& a, pf::Event& e) {
   if (a.coomonboo) return;
-  a.finishFlyBack();  // a miss's fly-back ends before the next press is handled
+  a.finishJourney();  // a miss's fly-back ends before the next press is handled
   auto* slot = dynamic_cast<game::SlotClip*>(e.currentTarget);
   auto* proxy = proxyOf(a);
   int n = slot ? itemOfSlotName(slot->name) : 0;

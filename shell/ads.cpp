@@ -321,7 +321,8 @@ void Ads::resetvaribl() {
   score = 0;
   once = false;
   abcdefgh = false;
-  flyBack = false;
+  journey = Journey::None;
+  journeyEnd = nullptr;
   movePending = false;
   dropOnPointer = false;
   for (auto& d : dropDelays) pf::eng().timers().clear(d.id);

@@ -44,7 +44,11 @@ class Ads : public pf::Clip {
   std::vector<std::shared_ptr<pf::Node>> array;  // slots in the bar, newest first
   bool coomonboo = false;                        // a slot press or a drag is being handled
   bool abcdefgh = false;                         // a drop's settle delay is running
-  bool flyBack = false;                          // the proxy is flying back to the press point
+  // The proxy `called` on a journey of its own (flying back, or an item flying into the bar) and what
+  // its arrival does. It makes one journey at a time: a new one, or a drag, ends the old one first.
+  enum class Journey { None, FlyBack, PickUp, ShortFlight };
+  Journey journey = Journey::None;
+  std::function<void()> journeyEnd;
   bool movePending = false;                      // a scene change waits out its 200 ms
   bool dropOnPointer = false;                    // a release fell in the settle delay: the item stays on
                                                  // the pointer, presses held off, until the next release
@@ -120,7 +124,12 @@ class Ads : public pf::Clip {
   void funloop();                      // reflows the bar
   void allhidefun();                   // flies the proxy back to the press point
   void showobjects();                  // the end of the fly-back
-  void finishFlyBack();                // a running fly-back ends at once: slots shown, proxy parked
+  void startJourney(Journey j, std::function<void()> end);  // ends a journey still under way first
+  void arrive();                                            // the last leg is over: the arrival's effects
+  void finishJourney();                                     // a journey under way ends at once, arriving
+  void finishFlyBack() {                                    // the same, only for a fly-back
+    if (journey == Journey::FlyBack) finishJourney();
+  }
   // The delays a drop sets (the set's completion, the settle with its group completions): kept so
   // that leaving the scene runs them first instead of losing them (settleDrops).
   void afterDrop(int64_t ms, std::function<void()> fn);

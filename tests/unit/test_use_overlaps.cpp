@@ -138,25 +138,60 @@ TEST_F(Overlaps, TheKeyCannotBeUsedWhileAMoveIsPending) {
 // before that release must not reach the room: an arrow would carry the item into another scene, a
 // piece's pick-up would take the proxy over from under it.
 TEST_F(Overlaps, AnItemLeftOnThePointerByTheReleaseGuardHoldsTheRoomOffUntilItIsDropped) {
+  for (const char* target : {"Right_btn", "devil4"}) {
+    SCOPED_TRACE(target);
+    TearDown();
+    SetUp();
+    carry(42);
+    carry(20);
+    pf::Point p = node(target)->stageBounds().centre();
+    drop(42, "Down_btn");  // a miss: releases are ignored for 100 ms
+    wait(50);
+    drop(20, "Down_btn");  // within the guard: the hammer stays on the pointer
+    EXPECT_TRUE(dragging());
+    EXPECT_TRUE(ads().coomonboo);
+    stage().pointerDown(p.x, p.y);  // the arrow acts on a press, the pick-up on a tap
+    EXPECT_FALSE(ads().movePending);
+    wait(100);
+    stage().pointerUp(p.x, p.y);  // this release drops the hammer: a miss
+    EXPECT_FALSE(dragging());
+    wait(1500);
+    EXPECT_EQ(ads().currentLabel(), "main");
+    EXPECT_FALSE(MyVar.devil4_taken);
+    EXPECT_TRUE(gateOpen());
+    EXPECT_FALSE(ads().coomonboo);
+    EXPECT_EQ(bar(), (std::vector<int>{20, 42}));
+    EXPECT_TRUE(slot(20)->visible);
+    EXPECT_TRUE(slot(42)->visible);
+  }
+}
+
+// The proxy makes one journey at a time. A new one taking it over mid-way (a tool's door handing the
+// tool back, another pick-up) first lands the old one: a pick-up's bar is re-packed with the new slot
+// in its place, a short flight's badge shows the new count.
+TEST_F(Overlaps, AJourneyTakenOverMidWayLandsFirst) {
   carry(42);
-  carry(20);
-  drop(42, "Down_btn");  // a miss: releases are ignored for 100 ms
-  wait(50);
-  drop(20, "Down_btn");  // within the guard: the hammer stays on the pointer
-  EXPECT_TRUE(dragging());
-  EXPECT_TRUE(ads().coomonboo);
-  stage().pointerDown(920, 270);  // the Right arrow
-  EXPECT_FALSE(ads().movePending);
-  wait(100);
-  stage().pointerUp(920, 270);  // this release drops the hammer: a miss
-  EXPECT_FALSE(dragging());
-  wait(600);
-  EXPECT_EQ(ads().currentLabel(), "main");
-  EXPECT_TRUE(gateOpen());
-  EXPECT_FALSE(ads().coomonboo);
+  stage().pointerMove(600, 300);
+  ads().subtakeInv(20);  // the hammer's pick-up flight, 0.8 s
+  wait(300);
+  ads().allhidefun();  // a fly-back takes the proxy over
+  wait(1200);
   EXPECT_EQ(bar(), (std::vector<int>{20, 42}));
   EXPECT_TRUE(slot(20)->visible);
-  EXPECT_TRUE(slot(42)->visible);
+  EXPECT_DOUBLE_EQ(slot(20)->x, anchor(0)->x);
+  EXPECT_DOUBLE_EQ(slot(20)->y, anchor(0)->y);
+  EXPECT_TRUE(gateOpen());
+
+  carry(41, 1);  // a stick stack, one piece carried
+  game::MyVar.StickCount = 2;  // a second piece picked up: its short flight, 0.7 s
+  ads().StickStartFun1();
+  wait(200);
+  ads().subtakeInv(30);  // a pick-up takes the proxy over
+  EXPECT_EQ(badge(41), "2");
+  wait(1400);
+  EXPECT_EQ(badge(41), "2");
+  EXPECT_TRUE(gateOpen());
+  EXPECT_EQ(bar().front(), 30);
 }
 
 }  // namespace
