@@ -16,14 +16,13 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRE_SANITIZ
 cmake --build build-asan -j "$(nproc)"
 # The desktop smoke test's window draws through SDL's software renderer here: the default one loads
 # Mesa's GL driver, which leaks and is unloaded before the leak check runs, so its leaks cannot be
-# told apart or suppressed. The monkey plays a smaller budget (RE_MONKEY_EVENTS) on this slower build.
+# told apart or suppressed. The monkey plays its whole budget here too.
 supp=$PWD/tools/lsan.supp
 (cd build-asan &&
   ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$supp" \
   SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-  RE_MONKEY_EVENTS=50000 \
   ctest --output-on-failure -j "$(nproc)")
 
 # The headless runner built by clang, without debug information: only for the replay check.

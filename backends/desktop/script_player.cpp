@@ -77,11 +77,11 @@ void ScriptPlayer::step() {
       ++next_;
     } else if (waiting_ == Wait::Until) {
       std::string actual;
-      if (runner::Runner::matches(game::stateDump(engine_), c.args[0], c.rest, &actual)) {
+      if (runner::Runner::matches(game::stateDump(engine_), c.key, c.rest, &actual)) {
         waiting_ = Wait::None;
         ++next_;
       } else if (engine_.now() >= deadline_) {
-        fail(c, "until " + c.args[0] + " " + c.rest + ": still " + actual + " after " + c.args.back() + " ms");
+        fail(c, "until " + c.key + " " + c.rest + ": still " + actual + " after " + std::to_string(c.ms) + " ms");
         return;
       } else {
         return;
@@ -92,7 +92,7 @@ void ScriptPlayer::step() {
       ++next_;
       pf::Point to;
       std::string why;
-      if (!runner_.pointFor(c.args[1], to, why)) {
+      if (!runner_.pointFor(c.path, to, why)) {
         push(SDL_MOUSEBUTTONUP, dragFrom_);
         fail(c, why);
         return;
@@ -114,40 +114,37 @@ void ScriptPlayer::step() {
 
 // One command; false when it failed. `yield` asks the loop to handle queued events first.
 bool ScriptPlayer::run(const runner::Command& c, bool& yield) {
-  const auto& a = c.args;
   std::string why;
-  auto point = [&](size_t i, pf::Point& p) {
-    if (a.size() == i + 2) {
-      p = {std::stod(a[i]), std::stod(a[i + 1])};
-      return true;
-    }
-    return runner_.pointFor(a[i], p, why);
+  // Where a pointer command acts: its X Y, or the centre of its PATH as the runner finds it.
+  auto point = [&](pf::Point& p) {
+    p = c.point;
+    return c.atPoint || runner_.pointFor(c.path, p, why);
   };
   if (c.verb == "wait") {
     waiting_ = Wait::Time;
-    deadline_ = engine_.now() + std::stoll(a[0]);
+    deadline_ = engine_.now() + c.ms;
   } else if (c.verb == "until") {
     waiting_ = Wait::Until;
-    deadline_ = engine_.now() + std::stoll(a.back());
+    deadline_ = engine_.now() + c.ms;
   } else if (c.verb == "tap") {
     pf::Point p;
-    if (!point(0, p)) return fail(c, why), false;
+    if (!point(p)) return fail(c, why), false;
     push(SDL_MOUSEMOTION, p);
     push(SDL_MOUSEBUTTONDOWN, p);
     push(SDL_MOUSEBUTTONUP, p);
     yield = true;
   } else if (c.verb == "press" || c.verb == "release") {
     pf::Point p;
-    if (!point(0, p)) return fail(c, why), false;
+    if (!point(p)) return fail(c, why), false;
     push(SDL_MOUSEMOTION, p);
     push(c.verb == "press" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, p);
     yield = true;
   } else if (c.verb == "move") {
-    push(SDL_MOUSEMOTION, {std::stod(a[0]), std::stod(a[1])});
+    push(SDL_MOUSEMOTION, c.point);
     yield = true;
   } else if (c.verb == "drag") {
     pf::Point from;
-    if (!runner_.pointFor(runner::Host{}.slotPrefix + a[0], from, why)) return fail(c, why), false;
+    if (!runner_.pointFor(runner::Host{}.slotPrefix + std::to_string(c.slot), from, why)) return fail(c, why), false;
     push(SDL_MOUSEMOTION, from);
     push(SDL_MOUSEBUTTONDOWN, from);
     dragFrom_ = from;
@@ -155,9 +152,9 @@ bool ScriptPlayer::run(const runner::Command& c, bool& yield) {
     yield = true;
   } else if (c.verb == "lifecycle") {
     // The window events a window manager sends for these.
-    if (a[0] == "background") pushWindow(SDL_WINDOWEVENT_MINIMIZED);
-    if (a[0] == "foreground") pushWindow(SDL_WINDOWEVENT_RESTORED);
-    if (a[0] == "activate") pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    if (c.key == "background") pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    if (c.key == "foreground") pushWindow(SDL_WINDOWEVENT_RESTORED);
+    if (c.key == "activate") pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
     yield = true;
   } else if (c.verb == "key") {
     SDL_Event e{};
@@ -174,12 +171,12 @@ bool ScriptPlayer::run(const runner::Command& c, bool& yield) {
     return fail(c, "the desktop window's services answer as they would for a player"), false;
   } else if (c.verb == "expect") {
     std::string actual;
-    if (!runner::Runner::matches(game::stateDump(engine_), a[0], c.rest, &actual))
-      return fail(c, "expected " + a[0] + " " + c.rest + ", got " + actual), false;
+    if (!runner::Runner::matches(game::stateDump(engine_), c.key, c.rest, &actual))
+      return fail(c, "expected " + c.key + " " + c.rest + ", got " + actual), false;
   } else if (c.verb == "dump") {
     out_ << game::stateDump(engine_).dump() << "\n";
   } else if (c.verb == "shot") {
-    if (!shot_(a[0], &why)) return fail(c, why), false;
+    if (!shot_(c.key, &why)) return fail(c, why), false;
   }
   return true;
 }

@@ -52,35 +52,51 @@ bool parseScript(std::istream& in, std::vector<Command>& out, std::string& error
       return false;
     };
     const std::string& v = c.verb;
-    size_t n = c.args.size();
+    const auto& a = c.args;
+    size_t n = a.size();
+    double x = 0, y = 0;
+    auto xy = [&](size_t i) {
+      if (n != i + 2 || !isNumber(a[i], &x) || !isNumber(a[i + 1], &y)) return false;
+      c.atPoint = true;
+      c.point = {x, y};
+      return true;
+    };
+    if (n > 0) c.key = a[0];
     if (v == "wait") {
-      if (n != 1 || !isInt(c.args[0])) return bad("wait takes milliseconds");
+      if (n != 1 || !isInt(a[0])) return bad("wait takes milliseconds");
+      c.ms = std::stoll(a[0]);
     } else if (v == "until") {
       // until KEY VALUE... MS : the value is everything between the key and the last word.
-      if (n < 3 || !isInt(c.args.back())) return bad("until takes KEY VALUE MS");
-      size_t keyEnd = line.find(c.args[0], line.find(v) + v.size()) + c.args[0].size();
-      size_t msStart = line.rfind(c.args.back());
+      if (n < 3 || !isInt(a.back())) return bad("until takes KEY VALUE MS");
+      size_t keyEnd = line.find(a[0], line.find(v) + v.size()) + a[0].size();
+      size_t msStart = line.rfind(a.back());
       c.rest = trim(line.substr(keyEnd, msStart - keyEnd));
+      c.ms = std::stoll(a.back());
     } else if (v == "expect") {
       if (n < 2) return bad("expect takes KEY VALUE");
-      size_t keyEnd = line.find(c.args[0], line.find(v) + v.size()) + c.args[0].size();
+      size_t keyEnd = line.find(a[0], line.find(v) + v.size()) + a[0].size();
       c.rest = trim(line.substr(keyEnd));
     } else if (v == "tap") {
       if (n != 1) return bad("tap takes PATH");
+      c.path = a[0];
     } else if (v == "press" || v == "release") {
-      if (!((n == 1 && !isNumber(c.args[0])) || (n == 2 && isNumber(c.args[0]) && isNumber(c.args[1]))))
+      if (n == 1 && !isNumber(a[0]))
+        c.path = a[0];
+      else if (!xy(0))
         return bad(v + " takes PATH or X Y");
     } else if (v == "move") {
-      if (n != 2 || !isNumber(c.args[0]) || !isNumber(c.args[1])) return bad("move takes X Y");
+      if (!xy(0)) return bad("move takes X Y");
     } else if (v == "drag") {
-      if (n != 2 || !isInt(c.args[0])) return bad("drag takes N PATH");
+      if (n != 2 || !isInt(a[0])) return bad("drag takes N PATH");
+      c.slot = std::stoi(a[0]);
+      c.path = a[1];
     } else if (v == "lifecycle") {
-      if (n != 1 || (c.args[0] != "background" && c.args[0] != "foreground" && c.args[0] != "activate"))
+      if (n != 1 || (a[0] != "background" && a[0] != "foreground" && a[0] != "activate"))
         return bad("lifecycle takes background, foreground or activate");
     } else if (v == "network") {
-      if (n != 1 || (c.args[0] != "offline" && c.args[0] != "online")) return bad("network takes offline or online");
+      if (n != 1 || (a[0] != "offline" && a[0] != "online")) return bad("network takes offline or online");
     } else if (v == "key") {
-      if (n != 1 || c.args[0] != "back") return bad("key takes back");
+      if (n != 1 || a[0] != "back") return bad("key takes back");
     } else if (v == "service") {
       if (n != 2) return bad("service takes WHAT HOW");
     } else if (v == "dump") {
@@ -135,46 +151,41 @@ bool Runner::matches(const nlohmann::json& dump, const std::string& key, const s
 
 bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
   auto& st = engine_.stage();
-  const auto& a = c.args;
   if (c.verb == "wait") {
-    engine_.advanceBy(std::stoll(a[0]));
+    engine_.advanceBy(c.ms);
   } else if (c.verb == "until") {
     if (!host_.dump) {
       why = "this host has no state dump";
       return false;
     }
-    int64_t deadline = engine_.now() + std::stoll(a.back());
+    int64_t deadline = engine_.now() + c.ms;
     std::string actual;
-    while (!matches(host_.dump(), a[0], c.rest, &actual)) {
+    while (!matches(host_.dump(), c.key, c.rest, &actual)) {
       if (engine_.now() >= deadline) {
-        why = "until " + a[0] + " " + c.rest + ": still " + actual + " after " + a.back() + " ms";
+        why = "until " + c.key + " " + c.rest + ": still " + actual + " after " + std::to_string(c.ms) + " ms";
         return false;
       }
       engine_.stepFrame();
     }
   } else if (c.verb == "tap") {
     pf::Point p;
-    if (!pointFor(a[0], p, why)) return false;
+    if (!pointFor(c.path, p, why)) return false;
     st.pointerDown(p.x, p.y);
     st.pointerUp(p.x, p.y);
   } else if (c.verb == "press" || c.verb == "release") {
-    pf::Point p;
-    if (a.size() == 2) {
-      p = {std::stod(a[0]), std::stod(a[1])};
-    } else if (!pointFor(a[0], p, why)) {
-      return false;
-    }
+    pf::Point p = c.point;
+    if (!c.atPoint && !pointFor(c.path, p, why)) return false;
     if (c.verb == "press")
       st.pointerDown(p.x, p.y);
     else
       st.pointerUp(p.x, p.y);
   } else if (c.verb == "move") {
-    st.pointerMove(std::stod(a[0]), std::stod(a[1]));
+    st.pointerMove(c.point.x, c.point.y);
   } else if (c.verb == "drag") {
     pf::Point from, to;
-    if (!pointFor(host_.slotPrefix + a[0], from, why)) return false;
+    if (!pointFor(host_.slotPrefix + std::to_string(c.slot), from, why)) return false;
     st.pointerDown(from.x, from.y);
-    if (!pointFor(a[1], to, why)) {
+    if (!pointFor(c.path, to, why)) {
       st.pointerUp(from.x, from.y);
       return false;
     }
@@ -185,29 +196,29 @@ bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
       why = "this host has no lifecycle control";
       return false;
     }
-    host_.lifecycle(a[0]);
+    host_.lifecycle(c.key);
   } else if (c.verb == "network") {
     if (!host_.network) {
       why = "this host has no network control";
       return false;
     }
-    host_.network(a[0] == "online");
+    host_.network(c.key == "online");
   } else if (c.verb == "key") {
-    if (host_.key) host_.key(a[0]);
+    if (host_.key) host_.key(c.key);
   } else if (c.verb == "service") {
     if (!host_.service) {
       why = "this host has no simulated services to steer";
       return false;
     }
-    if (!host_.service(a[0], a[1], &why)) return false;
+    if (!host_.service(c.key, c.args[1], &why)) return false;
   } else if (c.verb == "expect") {
     if (!host_.dump) {
       why = "this host has no state dump";
       return false;
     }
     std::string actual;
-    if (!matches(host_.dump(), a[0], c.rest, &actual)) {
-      why = "expected " + a[0] + " " + c.rest + ", got " + actual;
+    if (!matches(host_.dump(), c.key, c.rest, &actual)) {
+      why = "expected " + c.key + " " + c.rest + ", got " + actual;
       return false;
     }
   } else if (c.verb == "dump") {
@@ -217,7 +228,7 @@ bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
       why = "this host cannot take screenshots";
       return false;
     }
-    if (!host_.shot(a[0], &why)) return false;
+    if (!host_.shot(c.key, &why)) return false;
   }
   return true;
 }

@@ -46,11 +46,19 @@ struct Host {
   std::function<bool(std::string* why)> afterLine;
 };
 
+// One line, read once by the parser for every host that plays it (the headless runner, the desktop
+// window's script player): the words and what they mean.
 struct Command {
   int line = 0;
   std::string verb;
   std::vector<std::string> args;
   std::string rest;  // everything after the key for expect/until (values may hold spaces)
+  int64_t ms = 0;    // wait MS; until ... MS
+  std::string key;   // expect/until KEY; lifecycle, network, key, service WHAT; shot FILE
+  std::string path;  // tap PATH; press/release PATH; drag N PATH (where it goes)
+  bool atPoint = false;
+  pf::Point point;  // press/release/move X Y (atPoint)
+  int slot = 0;     // drag N: the slot md<N>
 };
 
 // Parses a whole script. On a malformed line returns false and sets `error` ("line N: ...").
