@@ -18,7 +18,9 @@ PanelPagePicture pagePicture = nullptr;  // the pages' own pictures, once regist
 
 }  // namespace
 
-void setPanelPagePicture(PanelPagePicture fn) { pagePicture = fn; }
+void setPanelPagePicture(PanelPagePicture fn) {
+  pagePicture = fn;
+}
 
 void drawPanelPage(int frame, pf::DrawList& dl, pf::Rect page) {
   if (frame < 2 || frame > 8 || page.empty()) return;

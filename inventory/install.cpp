@@ -5,11 +5,10 @@
 #include "inventory/counted_sets.h"
 #include "inventory/drop.h"
 #include "inventory/slot_press.h"
+#include "props/root_ops.h"
 #include "shell/ads.h"
 #include "shell/scene_hooks.h"
 #include "world/pickups.h"
-
-#include "props/root_ops.h"
 
 namespace inventory {
 

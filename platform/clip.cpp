@@ -223,7 +223,8 @@ std::vector<std::string> missingReferences() {
     const ClipKind* k = kinds.get(name);
     for (const auto& p : k->children) {
       std::string where = "kind \"" + name + "\", child \"" + p.name + "\": ";
-      if (!p.kind.empty() && p.kind != "Text" && !kinds.has(p.kind)) out.push_back(where + "no kind \"" + p.kind + "\"");
+      if (!p.kind.empty() && p.kind != "Text" && !kinds.has(p.kind))
+        out.push_back(where + "no kind \"" + p.kind + "\"");
       if (!p.painter.empty() && !painters.get(p.painter)) out.push_back(where + "no painter \"" + p.painter + "\"");
     }
   }

@@ -42,8 +42,12 @@ Cmd& DrawList::push(Op op) {
   return cmds_.back();
 }
 
-void DrawList::save() { push(Op::Save); }
-void DrawList::restore() { push(Op::Restore); }
+void DrawList::save() {
+  push(Op::Save);
+}
+void DrawList::restore() {
+  push(Op::Restore);
+}
 
 void DrawList::transform(const Matrix& m) {
   Cmd& c = push(Op::Transform);
@@ -54,12 +58,22 @@ void DrawList::transform(const Matrix& m) {
   c.a[4] = m.e;
   c.a[5] = m.f;
 }
-void DrawList::translate(double x, double y) { transform(Matrix::translate(x, y)); }
-void DrawList::scale(double sx, double sy) { transform(Matrix::scale(sx, sy)); }
-void DrawList::rotate(double rad) { transform(Matrix::rotate(rad)); }
-void DrawList::alpha(double a) { push(Op::Alpha).a[0] = a; }
+void DrawList::translate(double x, double y) {
+  transform(Matrix::translate(x, y));
+}
+void DrawList::scale(double sx, double sy) {
+  transform(Matrix::scale(sx, sy));
+}
+void DrawList::rotate(double rad) {
+  transform(Matrix::rotate(rad));
+}
+void DrawList::alpha(double a) {
+  push(Op::Alpha).a[0] = a;
+}
 
-void DrawList::beginPath() { push(Op::BeginPath); }
+void DrawList::beginPath() {
+  push(Op::BeginPath);
+}
 void DrawList::moveTo(double x, double y) {
   Cmd& c = push(Op::MoveTo);
   c.a[0] = x;
@@ -88,7 +102,9 @@ void DrawList::arc(double cx, double cy, double r, double a0, double a1, bool an
   c.a[4] = a1;
   c.a[5] = anticlockwise ? 1 : 0;
 }
-void DrawList::closePath() { push(Op::ClosePath); }
+void DrawList::closePath() {
+  push(Op::ClosePath);
+}
 void DrawList::rect(double x, double y, double w, double h) {
   Cmd& c = push(Op::Rect);
   c.a[0] = x;
@@ -150,7 +166,9 @@ void DrawList::stroke(const Paint& p, double width, LineCap cap, LineJoin join) 
   c.a[2] = static_cast<double>(join);
 }
 
-void DrawList::clip() { push(Op::Clip); }
+void DrawList::clip() {
+  push(Op::Clip);
+}
 
 void DrawList::text(const std::string& utf8, double x, double y, const TextStyle& style) {
   texts_.push_back(TextRun{utf8, style});

@@ -66,16 +66,16 @@ enum class Op : uint8_t {
   Transform,  // a..f = matrix, multiplied onto the current transform
   Alpha,      // a[0] multiplies the current alpha
   BeginPath,
-  MoveTo,     // x y
-  LineTo,     // x y
-  CurveTo,    // cubic: c1x c1y c2x c2y x y
-  Arc,        // cx cy r a0 a1 (radians, clockwise in screen space); a[5] != 0 means anticlockwise
+  MoveTo,   // x y
+  LineTo,   // x y
+  CurveTo,  // cubic: c1x c1y c2x c2y x y
+  Arc,      // cx cy r a0 a1 (radians, clockwise in screen space); a[5] != 0 means anticlockwise
   ClosePath,
-  Rect,       // x y w h (a closed sub-path)
-  Fill,       // paint index; a[0] != 0 means even-odd rule
-  Stroke,     // paint index; a[0] width, a[1] cap, a[2] join
-  Clip,       // intersect clip with current path
-  Text,       // text index; a[0] x, a[1] y
+  Rect,    // x y w h (a closed sub-path)
+  Fill,    // paint index; a[0] != 0 means even-odd rule
+  Stroke,  // paint index; a[0] width, a[1] cap, a[2] join
+  Clip,    // intersect clip with current path
+  Text,    // text index; a[0] x, a[1] y
 };
 
 struct Cmd {

@@ -27,7 +27,9 @@ Engine& Engine::current() {
   return *g_current;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+  return g_current != nullptr;
+}
 
 namespace {
 // Sets the phase for a stretch of the loop and puts the previous one back, also when a handler throws.
@@ -58,7 +60,9 @@ void Engine::advanceTo(int64_t t) {
   }
 }
 
-void Engine::stepFrame() { advanceTo(frameTime(frame_ + 1)); }
+void Engine::stepFrame() {
+  advanceTo(frameTime(frame_ + 1));
+}
 
 static void collectPlaying(Node* n, std::vector<std::weak_ptr<Node>>& out) {
   if (auto* c = dynamic_cast<Clip*>(n))

@@ -87,6 +87,8 @@ class Engine {
 void renderTree(const Node& node, DrawList& out);
 
 // Shorthands for game code.
-inline Engine& eng() { return Engine::current(); }
+inline Engine& eng() {
+  return Engine::current();
+}
 
 }  // namespace pf

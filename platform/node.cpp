@@ -11,7 +11,9 @@ Node::~Node() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
 
-Node* Node::addChild(std::shared_ptr<Node> child) { return addChildAt(std::move(child), children_.size()); }
+Node* Node::addChild(std::shared_ptr<Node> child) {
+  return addChildAt(std::move(child), children_.size());
+}
 
 Node* Node::addChildAt(std::shared_ptr<Node> child, size_t index) {
   if (!child) return nullptr;

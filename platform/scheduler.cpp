@@ -13,7 +13,9 @@ TimerId Scheduler::add(int64_t ms, int64_t period, std::function<void()> fn) {
   return id;
 }
 
-TimerId Scheduler::setTimeout(int64_t ms, std::function<void()> fn) { return add(ms, 0, std::move(fn)); }
+TimerId Scheduler::setTimeout(int64_t ms, std::function<void()> fn) {
+  return add(ms, 0, std::move(fn));
+}
 
 TimerId Scheduler::setInterval(int64_t ms, std::function<void()> fn) {
   // An interval of 0 would fire for ever at one instant; one millisecond is the shortest period.

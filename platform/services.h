@@ -227,8 +227,16 @@ struct VideoAd {
   int serial = 0;
 };
 
-enum class VideoEventType { Clicked, Closed, Expiring, InAppPurchase, LeftApplication, Opened, RequestFilled,
-                            RequestNotFilled };
+enum class VideoEventType {
+  Clicked,
+  Closed,
+  Expiring,
+  InAppPurchase,
+  LeftApplication,
+  Opened,
+  RequestFilled,
+  RequestNotFilled
+};
 
 struct VideoEvent {
   VideoEventType type;

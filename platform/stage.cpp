@@ -36,7 +36,9 @@ static Node* hitWithin(Node* n, Point p, const Node* open) {
   return nullptr;
 }
 
-Node* Stage::hitTarget(Point p) const { return hitTargetPast(p, nullptr); }
+Node* Stage::hitTarget(Point p) const {
+  return hitTargetPast(p, nullptr);
+}
 
 Node* Stage::hitTargetPast(Point p, const Node* gate) const {
   if (!bounds().contains(p)) return nullptr;
@@ -95,7 +97,9 @@ void Stage::startDrag(Node* node) {
   followDrag();
 }
 
-void Stage::stopDrag() { drag_.reset(); }
+void Stage::stopDrag() {
+  drag_.reset();
+}
 
 void Stage::followDrag() {
   if (!drag_) return;

@@ -93,9 +93,8 @@ void Tweener::kill(TweenId id) {
 }
 
 void Tweener::killTweensOf(const Node* node) {
-  tweens_.erase(
-      std::remove_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.node.get() == node; }),
-      tweens_.end());
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.node.get() == node; }),
+                tweens_.end());
 }
 
 bool Tweener::running(TweenId id) const {

@@ -84,7 +84,7 @@ class GemPuzzleProp : public props::Prop {
  private:
   void loadLists();
   void disarmRotors();
-  bool sliding_ = false;      // a move's pieces are under way
+  bool sliding_ = false;        // a move's pieces are under way
   pf::TimerId checkTimer_ = 0;  // the test after a move is due
   // A call of `fn` for a timer or a tween's end that does nothing once the prop has left the screen.
   std::function<void()> whileShown(void (GemPuzzleProp::*fn)());

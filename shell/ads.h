@@ -49,12 +49,12 @@ class Ads : public pf::Clip {
   enum class Journey { None, FlyBack, PickUp, ShortFlight };
   Journey journey = Journey::None;
   std::function<void()> journeyEnd;
-  bool movePending = false;                      // a scene change waits out its 200 ms
-  bool dropOnPointer = false;                    // a release fell in the settle delay: the item stays on
-                                                 // the pointer, presses held off, until the next release
-  bool once = false;                             // the first entry into "main" of this game is made
-  int score = 0;                                 // 7 points per counted second
-  int timerunss = 0;                             // counted seconds
+  bool movePending = false;    // a scene change waits out its 200 ms
+  bool dropOnPointer = false;  // a release fell in the settle delay: the item stays on
+                               // the pointer, presses held off, until the next release
+  bool once = false;           // the first entry into "main" of this game is made
+  int score = 0;               // 7 points per counted second
+  int timerunss = 0;           // counted seconds
   int total = kItemCount;
   int valx = 0, valy = 0;      // pointer at the last slot press
   bool DragClip = false;       // the examine panel is open
@@ -137,11 +137,11 @@ class Ads : public pf::Clip {
   // Everything the current scene still owes before it goes away: the drop delays run, every prop
   // movement reaches its end (a kept tool's door hands the tool back), a fly-back ends.
   void settleScene();
-  void coomonremo();                   // the dragged item is used up
-  void boolabcdstru();                 // the settle delay is over: release guard cleared, group completions
-  void crowbarfun();                   // a crowbar door finished opening
-  void hammerfun();                    // a hammer door finished opening
-  void obj33TakeFun();                 // named removals from the bar
+  void coomonremo();    // the dragged item is used up
+  void boolabcdstru();  // the settle delay is over: release guard cleared, group completions
+  void crowbarfun();    // a crowbar door finished opening
+  void hammerfun();     // a hammer door finished opening
+  void obj33TakeFun();  // named removals from the bar
   void obj20TakeFun();
   void mummyfun();
   void mugfun();

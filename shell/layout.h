@@ -13,17 +13,17 @@ constexpr double W = 960, H = 540;
 
 // ---- Screens outside play (children of the controller on their own step) ----------------------
 // Menu "playpage".
-constexpr Rect kPlayBtn{370, 248, 220, 86};   // play_btn, big and central, clear of the end screen's again_btn
-constexpr Rect kRateBtn{40, 450, 150, 64};    // rateBtn, bottom-left on every screen that has it
+constexpr Rect kPlayBtn{370, 248, 220, 86};      // play_btn, big and central, clear of the end screen's again_btn
+constexpr Rect kRateBtn{40, 450, 150, 64};       // rateBtn, bottom-left on every screen that has it
 constexpr Rect kRateBtnMain{110, 450, 150, 64};  // rateBtn on "main", clear of the inventory bar
-constexpr Rect kBlockAds{770, 450, 150, 64};  // blockAds, bottom-right
-constexpr Rect kMoreGames{215, 450, 150, 64}; // MoreGamesButton, beside rateBtn (menu only)
-constexpr Rect kPrivacy{595, 452, 150, 56};   // PrivacyPolicyLink (menu only)
+constexpr Rect kBlockAds{770, 450, 150, 64};     // blockAds, bottom-right
+constexpr Rect kMoreGames{215, 450, 150, 64};    // MoreGamesButton, beside rateBtn (menu only)
+constexpr Rect kPrivacy{595, 452, 150, 56};      // PrivacyPolicyLink (menu only)
 // Instruction screen "instrcutionpage".
 constexpr Rect kNextBtn{700, 340, 200, 80};  // next_btns
 // End screen "finalpages".
-constexpr Rect kTotalTxt{330, 220, 300, 90};  // total_txt, the score
-constexpr Rect kAgainBtn{380, 340, 200, 80};  // again_btn
+constexpr Rect kTotalTxt{330, 220, 300, 90};        // total_txt, the score
+constexpr Rect kAgainBtn{380, 340, 200, 80};        // again_btn
 constexpr Rect kMoreGamesPanel{200, 440, 560, 72};  // MoreGamesPanel, between rateBtn and blockAds
 // Splash (start-up step): the SplashClip covers the canvas.
 constexpr Rect kFull{0, 0, W, H};
@@ -34,10 +34,10 @@ constexpr Rect kLeftBtn{104, 226, 64, 88};
 constexpr Rect kRightBtn{888, 226, 64, 88};
 constexpr Rect kDownBtn{868, 462, 80, 64};  // bottom-right, clear of the banner strip
 // Top-right cluster: hint, pause, clock.
-constexpr Rect kWalkBtn{770, 8, 56, 56};    // walk_btn, the hint button
-constexpr Rect kPauseBtn{896, 8, 56, 56};   // pause_btn, frame 1 playing, frame 2 paused
-constexpr Rect kTimerTxt{650, 14, 110, 44}; // timer_txt
-constexpr Rect kAdTxt{834, 14, 56, 44};     // txt1, the ad countdown (small, beside the pause button)
+constexpr Rect kWalkBtn{770, 8, 56, 56};     // walk_btn, the hint button
+constexpr Rect kPauseBtn{896, 8, 56, 56};    // pause_btn, frame 1 playing, frame 2 paused
+constexpr Rect kTimerTxt{650, 14, 110, 44};  // timer_txt
+constexpr Rect kAdTxt{834, 14, 56, 44};      // txt1, the ad countdown (small, beside the pause button)
 // The pause overlay covers the scene and the bar; its own resume control (the second pause_btn,
 // inside the holder `pauseHolder`) sits in its middle. The HUD pause_btn stays pressable above it.
 constexpr Rect kPauseBg{0, 0, W, H};
@@ -45,18 +45,20 @@ constexpr Rect kPauseHolder{400, 300, 160, 72};  // holder clip on the overlay; 
 
 // Inventory bar `pannals`: a column on the left edge. Its `content` scrolls vertically inside a
 // window of five places; Up_Arr above, Down_Arr below. Anchors nn<i> are in content coordinates.
-constexpr double kBarX = 6, kBarY = 64;            // pannals position
-constexpr Rect kBarFrame{0, 0, 88, 420};            // the bar's backing, pannals coordinates
-constexpr Rect kBarWindow{4, 36, 80, 350};          // the visible part of the content
-constexpr Rect kUpArr{10, -22, 68, 56};             // Up_Arr (pannals coordinates), fingertip-sized
-constexpr Rect kDownArr{10, 386, 68, 56};           // Down_Arr
-constexpr double kContentX = 4, kContentY = 20;     // content's start offset (pannals coordinates)
-constexpr double kPlaceStep = 69.4;                 // 5 places = 347, one scroll step
-constexpr double kAnchorX = 4, kAnchorY0 = 20;      // nn0 at (kAnchorX, kAnchorY0); nn<i> below it
-constexpr Rect kSlot{0, 0, 72, 64};                 // a slot md<N>, origin top-left
-constexpr double kSlotRestX = -900;                 // where untaken slots rest (content x), out of view
-constexpr Rect kBadge{46, 40, 26, 22};              // gtxt, the count badge inside slots 36..41
-inline double anchorY(int i) { return kAnchorY0 + i * kPlaceStep; }
+constexpr double kBarX = 6, kBarY = 64;          // pannals position
+constexpr Rect kBarFrame{0, 0, 88, 420};         // the bar's backing, pannals coordinates
+constexpr Rect kBarWindow{4, 36, 80, 350};       // the visible part of the content
+constexpr Rect kUpArr{10, -22, 68, 56};          // Up_Arr (pannals coordinates), fingertip-sized
+constexpr Rect kDownArr{10, 386, 68, 56};        // Down_Arr
+constexpr double kContentX = 4, kContentY = 20;  // content's start offset (pannals coordinates)
+constexpr double kPlaceStep = 69.4;              // 5 places = 347, one scroll step
+constexpr double kAnchorX = 4, kAnchorY0 = 20;   // nn0 at (kAnchorX, kAnchorY0); nn<i> below it
+constexpr Rect kSlot{0, 0, 72, 64};              // a slot md<N>, origin top-left
+constexpr double kSlotRestX = -900;              // where untaken slots rest (content x), out of view
+constexpr Rect kBadge{46, 40, 26, 22};           // gtxt, the count badge inside slots 36..41
+inline double anchorY(int i) {
+  return kAnchorY0 + i * kPlaceStep;
+}
 
 // Drag proxy `called`: origin at the picture's centre; the picture spans kProxy around it.
 constexpr Rect kProxy{-36, -32, 72, 64};
@@ -73,17 +75,17 @@ constexpr Rect kPanelPage{-300, -150, 600, 450};  // panel coordinates: x 207..8
 constexpr Rect kPanelBtn{244, -146, 52, 52};      // btn, close
 // A page's prop (its own box 420 x 340) stands centred on the page: origin at (-210, -95).
 constexpr double kPagePropX = -210, kPagePropY = -95;
-constexpr Rect kWhiteTween{0, 0, W, H};           // the dimmer
+constexpr Rect kWhiteTween{0, 0, W, H};  // the dimmer
 
 // Overlays: the hint offer dialog, the offline pop-up, the ad-break overlay.
-constexpr Rect kDialog{230, 120, 500, 300};     // watch_vid (HintVideoDialog); children in its coordinates
-constexpr Rect kVidYes{60, 200, 160, 70};       // vid_Btn
-constexpr Rect kVidNo{280, 200, 160, 70};       // vidNo_Btn
-constexpr Rect kPopUp{0, 0, W, H};              // popUp (OfflinePopUp) covers everything
-constexpr Rect kOkBtn{400, 330, 160, 70};       // okBtn, in popUp coordinates
-constexpr Rect kAdBreak{0, 0, W, H};            // nMc (AdBreakOverlay)
-constexpr Rect kBanner{320, 490, 320, 50};      // where the banner service shows its strip
-constexpr Rect kAdOnlyBadge{8, 8, 170, 36};      // AdOnlyBadge, top-left corner of the menu
+constexpr Rect kDialog{230, 120, 500, 300};  // watch_vid (HintVideoDialog); children in its coordinates
+constexpr Rect kVidYes{60, 200, 160, 70};    // vid_Btn
+constexpr Rect kVidNo{280, 200, 160, 70};    // vidNo_Btn
+constexpr Rect kPopUp{0, 0, W, H};           // popUp (OfflinePopUp) covers everything
+constexpr Rect kOkBtn{400, 330, 160, 70};    // okBtn, in popUp coordinates
+constexpr Rect kAdBreak{0, 0, W, H};         // nMc (AdBreakOverlay)
+constexpr Rect kBanner{320, 490, 320, 50};   // where the banner service shows its strip
+constexpr Rect kAdOnlyBadge{8, 8, 170, 36};  // AdOnlyBadge, top-left corner of the menu
 
 // Fade `BlackTween` covers the canvas and never takes input.
 constexpr Rect kBlackTween{0, 0, W, H};

@@ -9,6 +9,8 @@
 namespace game {
 
 // The Boolean fields, by section of the store. Each list entry becomes a `bool` field, default false.
+// The lists keep their layout by section:
+// clang-format off
 #define MYVAR_FLAGS(X)                                                                                        \
   /* 1. dialog and play-state flags */                                                                       \
   X(yes_Clicked) X(no_Clicked) X(screenDismiss) X(monopen) X(monVal) X(Hint_clicked)                         \
@@ -49,6 +51,7 @@ namespace game {
   X(lord1) X(lord2) X(lord3) X(lion1) X(lion2) X(lion3) X(knife1) X(knife2) X(knife3)                        \
   X(biscut1) X(biscut2) X(biscut3) X(biscut4) X(kombu1) X(kombu2)                                            \
   X(stick1) X(stick2) X(stick3) X(stick4)
+// clang-format on
 
 struct MyVarStore {
 #define MYVAR_DECLARE_FLAG(n) bool n = false;

@@ -6,6 +6,7 @@ bash tools/deps.sh all
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 bash tools/check-layers.sh
+bash tools/check-format.sh
 (cd build && ctest --output-on-failure -j "$(nproc)")
 
 # The whole suite again on the sanitizer build (address and undefined-behaviour checks, leaks at

@@ -48,7 +48,14 @@ TEST_F(ClipFixture, FrameScriptsRunOnEntryByPlayOrJumpButNotOnTheSameFrame) {
       {"same frame by label", [&] { c->gotoAndPlay("end"); }, {}, 6},
       {"playing wraps to frame 1", [&] { engine.stepFrame(); }, {"f1"}, 1},
       {"playing advances one frame a tick", [&] { engine.stepFrame(); }, {"child1:kid", "f2"}, 2},
-      {"stop holds the frame", [&] { c->stop(); engine.stepFrame(); engine.stepFrame(); }, {}, 2},
+      {"stop holds the frame",
+       [&] {
+         c->stop();
+         engine.stepFrame();
+         engine.stepFrame();
+       },
+       {},
+       2},
   };
   for (auto& cs : cases) {
     trace.clear();

@@ -160,4 +160,3 @@ TEST_F(Hint, TheOpenOfferKeepsTheRoomFromInputAndAVideosCloseTakesItsTapPastTheG
 }
 
 }  // namespace
-

@@ -21,8 +21,8 @@ struct KeptDoor {
   bool MyVarStore::*flag;
 };
 const KeptDoor kKeptDoors[] = {
-    {"f9", 33, &MyVarStore::crowbar1_hit},  {"f30", 33, &MyVarStore::crowbar2_hit},
-    {"f11", 20, &MyVarStore::hammer1_hit},  {"f19", 20, &MyVarStore::hammer2_hit},
+    {"f9", 33, &MyVarStore::crowbar1_hit}, {"f30", 33, &MyVarStore::crowbar2_hit},
+    {"f11", 20, &MyVarStore::hammer1_hit}, {"f19", 20, &MyVarStore::hammer2_hit},
     {"f32", 20, &MyVarStore::hammer3_hit},
 };
 
@@ -182,7 +182,7 @@ TEST_F(Overlaps, AJourneyTakenOverMidWayLandsFirst) {
   EXPECT_DOUBLE_EQ(slot(20)->y, anchor(0)->y);
   EXPECT_TRUE(gateOpen());
 
-  carry(41, 1);  // a stick stack, one piece carried
+  carry(41, 1);                // a stick stack, one piece carried
   game::MyVar.StickCount = 2;  // a second piece picked up: its short flight, 0.7 s
   ads().StickStartFun1();
   wait(200);
@@ -195,4 +195,3 @@ TEST_F(Overlaps, AJourneyTakenOverMidWayLandsFirst) {
 }
 
 }  // namespace
-

@@ -137,4 +137,3 @@ TEST(WorldTables, TheAssembledGameMissesNoKindAndNoPainter) {
 }
 
 }  // namespace
-
