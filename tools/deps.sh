@@ -4,7 +4,7 @@
 # command's second compiler)
 set -euo pipefail
 what=${1:-all}
-pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+pkgs=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
       libcairo2-dev libfreetype-dev fonts-dejavu-core)
 case "$what" in
   build) ;;
