@@ -133,6 +133,10 @@ void land(Ads& a, int item) {
 using inventory::flightShrink;
 using inventory::flightStart;
 
+void Ads::startPieceFlight(int item) {
+  inventory::shortFlight(*this, item);
+}
+
 void Ads::LordStartFun1() {
   flightStart(*this, 36);
 }

@@ -1,7 +1,7 @@
 // The controller's operations that props call besides the input gate: handing an item to the
 // player, finishing a tool use, taking a used-up examined item out of the bar, and the counted sets.
-// The inventory fills these in (inventory/install); until it does, each is empty and a prop that
-// would call it does nothing more.
+// The composition root connects them to the controller (assembly/prop_ops.cpp); the props' tests put
+// recording versions in their place.
 #pragma once
 
 #include <functional>

@@ -169,7 +169,7 @@ void Ads::handleInterstitialEvent(const pf::VideoEvent& e) {
       diag("Ad Closing: " + zoneStr);
       RequestFilled = false;
       VideoRequestFun();
-      if (hooks().videoClosed) hooks().videoClosed(*this);
+      hintVideoClosed();
       break;
     case T::Expiring:
       diag("Ad Expiring: " + zoneStr);

@@ -9,9 +9,6 @@
 namespace services {
 
 void install() {
-  auto& h = game::hooks();
-  h.walk_fun = [](game::Ads& a, pf::Event&) { a.hintOffer(); };
-  h.videoClosed = [](game::Ads& a) { a.hintVideoClosed(); };
   registerServiceLayer();
   registerMoreGamesPanel();
 }

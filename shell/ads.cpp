@@ -253,16 +253,6 @@ void Ads::coomonfunscalls() {
   inventrys();
 }
 
-void Ads::inventrys() {
-  if (hooks().inventrys) {
-    hooks().inventrys(*this);
-    return;
-  }
-  auto* content = find("pannals.content");
-  for (int n = 1; content && n <= total; ++n)
-    if (auto* s = dynamic_cast<SlotClip*>(content->child("md" + std::to_string(n)))) s->id = n;
-}
-
 void Ads::allremovedfuns() {
   pf::eng().timers().clear(gid);
   gametimeStart = false;
@@ -358,26 +348,6 @@ void Ads::onResume() {
 
 void Ads::handleActivate() {
   if (auto* s = pf::eng().services().system) s->keepAwake(true);
-}
-
-// ---- Handlers filled by other parts of the game ----
-void Ads::Right_btnFun(pf::Event& e) {
-  if (hooks().Right_btnFun) hooks().Right_btnFun(*this, e);
-}
-void Ads::Left_btnFun(pf::Event& e) {
-  if (hooks().Left_btnFun) hooks().Left_btnFun(*this, e);
-}
-void Ads::Down_btnFun(pf::Event& e) {
-  if (hooks().Down_btnFun) hooks().Down_btnFun(*this, e);
-}
-void Ads::pannalscontentclicks(pf::Event& e) {
-  if (hooks().pannalscontentclicks) hooks().pannalscontentclicks(*this, e);
-}
-void Ads::hitfunscheck(pf::Event& e) {
-  if (hooks().hitfunscheck) hooks().hitfunscheck(*this, e);
-}
-void Ads::walk_fun(pf::Event& e) {
-  if (hooks().walk_fun) hooks().walk_fun(*this, e);
 }
 
 }  // namespace game

@@ -102,7 +102,7 @@ class Ads : public pf::Clip {
   void handleKeys() {}  // device keys keep the platform's default handling
   void onNetwork_ChangeHandler() { isConnectionOn(); }
 
-  // ---- Handlers that other parts of the game fill (see shell/scene_hooks.h) ----
+  // ---- Play handlers: bodies in assembly/handlers.cpp, each a direct call to the folder that owns it ----
   void Right_btnFun(pf::Event& e);
   void Left_btnFun(pf::Event& e);
   void Down_btnFun(pf::Event& e);
@@ -176,6 +176,7 @@ class Ads : public pf::Clip {
   void StickCountFun2();
   // Counted sets: the short flight of a piece whose stack is already carried (start, shrink, end),
   // the take check right after a placement, the completion 100 ms after it (the lords have none).
+  void startPieceFlight(int item);  // the short flight of a piece of the set with stack item `item`
   void LordStartFun1();
   void LionStartFun1();
   void KnifeStartFun1();

@@ -70,9 +70,4 @@ const std::function<void(Ads&)>* sceneSetup(const std::string& label) {
   return it == setups().end() || !it->second ? nullptr : &it->second;
 }
 
-ControllerHooks& hooks() {
-  static ControllerHooks h;
-  return h;
-}
-
 }  // namespace game

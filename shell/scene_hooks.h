@@ -39,23 +39,6 @@ const std::vector<pf::Placement>& panelPlacements();
 // The scene's set-up, run on every entry to the step (replaces an earlier one for the label).
 void setSceneSetup(const std::string& label, std::function<void(Ads&)> fn);
 
-// Handlers the controller holds on its HUD; each is empty until its part of the game sets it.
-// The controller registers them as its own member functions (Ads::Right_btnFun, ...), so a second
-// registration changes nothing and allremovedfuns can withdraw them.
-struct ControllerHooks {
-  std::function<void(Ads&, pf::Event&)> Right_btnFun, Left_btnFun, Down_btnFun;  // navigation
-  std::function<void(Ads&, pf::Event&)> pannalscontentclicks;                    // a press on a slot md<N>
-  // The release of a drag. Register it on the stage: stage.on(Release, &ads, &Ads::hitfunscheck).
-  std::function<void(Ads&, pf::Event&)> hitfunscheck;
-  std::function<void(Ads&, pf::Event&)> walk_fun;  // a tap on the hint button
-  // The bar's first-entry work (slot ids, slot press handlers, the panel's close button). When it is
-  // empty the controller still gives every slot md<N> its id N.
-  std::function<void(Ads&)> inventrys;
-  // Part of the video event handling that the hint offer owns: a video ad was closed.
-  std::function<void(Ads&)> videoClosed;
-};
-ControllerHooks& hooks();
-
 // The registry as the controller reads it.
 struct ScenePlacement {
   std::string label;

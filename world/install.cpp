@@ -87,10 +87,6 @@ void install() {
   addContent();
   for (const auto& s : scenes())
     game::setSceneSetup(std::string(s.label), [label = std::string(s.label)](game::Ads& a) { setUpScene(a, label); });
-  auto& h = game::hooks();
-  h.Right_btnFun = Right_btnFun;
-  h.Left_btnFun = Left_btnFun;
-  h.Down_btnFun = Down_btnFun;
 }
 
 }  // namespace world

@@ -43,11 +43,6 @@ constexpr SetRow kSets[] = {
 pf::EventType eventOf(PickInput in) {
   return in == Tap ? pf::EventType::Tap : pf::EventType::Press;
 }
-
-std::map<std::string, PickupHandler, std::less<>>& handlers() {
-  static std::map<std::string, PickupHandler, std::less<>> m;
-  return m;
-}
 }  // namespace
 
 std::span<const LooseRow> loosePickups() {
@@ -84,7 +79,7 @@ void armPickup(game::Ads& a, pf::Node& node, const LooseRow& row) {
   // A tagged listener: the handler's own name is its identity, so arming twice changes nothing
   // and the pick-up can withdraw it.
   node.onTagged(eventOf(row.input), row.handler,
-                [ads, r](pf::Event& e) { pickupHandler(r->handler)(*ads, *e.currentTarget, *r); });
+                [ads, r](pf::Event& e) { pickUp(*ads, *e.currentTarget, *r); });
 }
 
 void takeItem(game::Ads& a, pf::Node& node, const LooseRow& row) {
@@ -105,35 +100,19 @@ void takePiece(game::Ads& a, pf::Node& node, const LooseRow& row) {
   node.buttonMode = false;
   node.visible = false;
   node.offTagged(eventOf(row.input), row.handler);
-  auto& flight = countedPieceFlight();
-  // The short flight refreshes the badge at its end; without it, the badge counts up at once.
-  if (stackWasEmpty || !flight) refreshBadge(a, row.item);
   if (stackWasEmpty) {
+    refreshBadge(a, row.item);
     giveToBar(a, row.item);  // the stack enters the bar with the full flight, showing 1
-  } else if (flight) {
-    flight(a, row.item);
+  } else {
+    a.startPieceFlight(row.item);  // the short flight; the badge counts up at its end
   }
 }
 
-void setPickupHandler(std::string_view handler, PickupHandler fn) {
-  handlers()[std::string(handler)] = std::move(fn);
-}
-
-const PickupHandler& pickupHandler(std::string_view handler) {
-  auto& m = handlers();
-  if (auto it = m.find(handler); it != m.end() && it->second) return it->second;
-  static const PickupHandler kDefault = [](game::Ads& a, pf::Node& n, const LooseRow& r) {
-    if (r.piece)
-      takePiece(a, n, r);
-    else
-      takeItem(a, n, r);
-  };
-  return kDefault;
-}
-
-std::function<void(game::Ads&, int)>& countedPieceFlight() {
-  static std::function<void(game::Ads&, int)> fn;
-  return fn;
+void pickUp(game::Ads& a, pf::Node& node, const LooseRow& row) {
+  if (row.piece)
+    takePiece(a, node, row);
+  else
+    takeItem(a, node, row);
 }
 
 }  // namespace world

@@ -47,17 +47,10 @@ void armPickup(game::Ads& a, pf::Node& node, const LooseRow& row);
 // The pick-up of a one-off item: flag, not pressable, hidden, handler withdrawn, subtakeInv(item).
 void takeItem(game::Ads& a, pf::Node& node, const LooseRow& row);
 // The pick-up of a set piece: piece flag, count + 1, hidden, handler withdrawn; the stack enters the
-// bar (subtakeInv) when it was empty, else the set's short flight runs (countedPieceFlight).
+// bar (subtakeInv) when it was empty, else the set's short flight runs (Ads::startPieceFlight).
 void takePiece(game::Ads& a, pf::Node& node, const LooseRow& row);
 
-// The handler that a pickup runs, by its name. Every row has a default (takeItem or takePiece); the
-// counted-sets code may replace the piece handlers by name.
-using PickupHandler = std::function<void(game::Ads&, pf::Node&, const LooseRow&)>;
-void setPickupHandler(std::string_view handler, PickupHandler fn);
-const PickupHandler& pickupHandler(std::string_view handler);
-
-// The short flight of a piece whose stack is already in the bar; empty until the counted sets land.
-// Called after the count went up.
-std::function<void(game::Ads&, int item)>& countedPieceFlight();
+// What a pickup's handler (named in its row) does: takePiece for a set piece, else takeItem.
+void pickUp(game::Ads& a, pf::Node& node, const LooseRow& row);
 
 }  // namespace world
