@@ -78,8 +78,7 @@ void armPickup(game::Ads& a, pf::Node& node, const LooseRow& row) {
   game::Ads* ads = &a;
   // A tagged listener: the handler's own name is its identity, so arming twice changes nothing
   // and the pick-up can withdraw it.
-  node.onTagged(eventOf(row.input), row.handler,
-                [ads, r](pf::Event& e) { pickUp(*ads, *e.currentTarget, *r); });
+  node.onTagged(eventOf(row.input), row.handler, [ads, r](pf::Event& e) { pickUp(*ads, *e.currentTarget, *r); });
 }
 
 void takeItem(game::Ads& a, pf::Node& node, const LooseRow& row) {
