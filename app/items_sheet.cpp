@@ -6,8 +6,8 @@
 #include <string>
 
 #include "art/items.h"
-#include "art/style.h"
 #include "backends/cairo/cairo_renderer.h"
+#include "style/style.h"
 
 namespace {
 

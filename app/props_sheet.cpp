@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "art/painters.h"
-#include "art/style.h"
 #include "backends/cairo/cairo_renderer.h"
 #include "platform/clip.h"
 #include "platform/engine.h"
 #include "shell/game.h"
 #include "shell/my_var.h"
+#include "style/style.h"
 
 namespace {
 

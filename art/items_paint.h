@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "art/style.h"
 #include "platform/draw.h"
+#include "style/style.h"
 
 namespace art::itemart {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "art/style.h"
 #include "platform/draw.h"
 #include "platform/geometry.h"
+#include "style/style.h"
 
 namespace art {
 

@@ -9,13 +9,15 @@
 
 namespace art {
 
-void registerScreenPainters();   // screen backgrounds and their buttons
-void registerSplashPainter();    // SplashClip
-void registerHudPainters();      // arrows, pause, hint, clock
-void registerBarPainters();      // inventory bar, slots, drag proxy
-void registerOverlayPainters();  // pause, dialog, pop-up, ad break, fades, examine panel
-void registerDoorPainter();      // ExitDoorClip
-void registerGemCluePainter();   // clue.gem, the gem puzzle's clue in its wide view
+void registerScreenPainters();     // screen backgrounds and their buttons
+void registerSplashPainter();      // SplashClip
+void registerHudPainters();        // arrows, pause, hint, clock
+void registerBarPainters();        // inventory bar, slots, drag proxy
+void registerOverlayPainters();    // pause, dialog, pop-up, ad break, fades, examine panel
+void registerDoorPainter();        // ExitDoorClip
+void registerGemCluePainter();     // clue.gem, the gem puzzle's clue in its wide view
+void registerServicePainters();    // the simulated services' screens, the more-games panel's controls
+void registerLooseItemPainters();  // item.<id>, a loose item fitted to its object's box
 
 // The node's own box, or `fallback` when it has none.
 inline Rect boxOf(const pf::Node& n, Rect fallback) {

@@ -17,6 +17,8 @@ void registerPainters() {
   registerPropPainters();
   registerScenePainters();
   registerGemCluePainter();
+  registerServicePainters();
+  registerLooseItemPainters();
 }
 
 }  // namespace art

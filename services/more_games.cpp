@@ -1,7 +1,6 @@
 // The more-games panel's set-up, its press animation and the store pages it opens.
 #include "services/more_games.h"
 
-#include "art/kit.h"
 #include "platform/engine.h"
 #include "services/settings.h"
 #include "shell/ads.h"
@@ -72,21 +71,6 @@ void MoreGamesPanel::popn(pf::Event& e) {
 }
 
 void registerMoreGamesPanel() {
-  auto& painters = pf::Painters::instance();
-  // An entry: a game's tile with its number; yes, rate and no as round icon controls.
-  painters.add("moreGames.entry", [](const pf::Node& n, pf::DrawList& dl) {
-    pf::Rect face = art::buttonBase(dl, n.extent);
-    art::drawIcon(dl, art::Icon::Grid, face.x + face.w / 2, face.y + 22, 24);
-    dl.text(n.name.substr(1), face.x + face.w / 2, face.y + face.h - 16,
-            {20, art::kLabel, pf::Align::Center, pf::VAlign::Middle, true});
-  });
-  painters.add("moreGames.yes",
-               [](const pf::Node& n, pf::DrawList& dl) { art::iconButton(dl, n.extent, art::Icon::Check); });
-  painters.add("moreGames.rate",
-               [](const pf::Node& n, pf::DrawList& dl) { art::iconButton(dl, n.extent, art::Icon::Star); });
-  painters.add("moreGames.no", [](const pf::Node& n, pf::DrawList& dl) {
-    art::iconButton(dl, n.extent, art::Icon::Cross, art::ButtonTone::Secondary);
-  });
   pf::ClipKind k;
   k.name = "MoreGamesPanel";
   k.extent = {0, 0, kNo.x + kNo.w, kEntry.h};

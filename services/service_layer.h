@@ -12,6 +12,9 @@
 
 namespace services {
 
+// The close control of a full-screen card, top-right, fingertip-sized.
+inline constexpr pf::Rect kCloseBox{884, 16, 60, 60};
+
 class ServiceLayer : public pf::Clip {
  public:
   void onCreate() override;

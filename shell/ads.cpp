@@ -4,12 +4,12 @@
 
 #include <stdexcept>
 
-#include "art/style.h"
 #include "platform/engine.h"
 #include "shell/diag.h"
 #include "shell/hud_kinds.h"
 #include "shell/my_var.h"
 #include "shell/scene_hooks.h"
+#include "style/style.h"
 
 namespace game {
 

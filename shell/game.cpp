@@ -1,48 +1,14 @@
-// The game's entry points for the backends: kinds, the controller, and the state dump.
+// The game's entry points for the backends: the controller and the state dump (the kinds are
+// assembled by assembly/assemble.cpp).
 #include "shell/game.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "art/painters.h"
 #include "shell/ads.h"
 #include "shell/diag.h"
-#include "shell/hud_kinds.h"
 #include "shell/layout.h"
-#include "shell/modules.h"
 #include "shell/my_var.h"
 #include "shell/scene_hooks.h"
 
 namespace game {
-
-namespace {
-// The exit door of "f26", above the rest of that scene's content.
-void placeExitDoor() {
-  pf::Placement door;
-  door.name = "door";
-  door.kind = "ExitDoorClip";
-  door.x = layout::kExitDoor.x;
-  door.y = layout::kExitDoor.y;
-  addScenePlacement("f26", door, 100);
-}
-}  // namespace
-
-void registerKinds() {
-  static bool done = false;  // once per process, on every target
-  if (done) return;
-  art::registerPainters();
-  installModules();
-  placeExitDoor();
-  registerShellKinds();
-  // Every kind and painter the game uses must be there: a missing one stops the start, named.
-  auto missing = pf::missingReferences();
-  if (!missing.empty()) {
-    std::string text = "the game is incomplete:";
-    for (const auto& m : missing) text += "\n  " + m;
-    throw std::runtime_error(text);
-  }
-  done = true;
-}
 
 std::shared_ptr<pf::Clip> start(pf::Engine& engine) {
   registerKinds();

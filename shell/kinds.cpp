@@ -2,12 +2,12 @@
 #include <memory>
 #include <string>
 
-#include "art/style.h"
 #include "platform/engine.h"
 #include "shell/ads.h"
 #include "shell/hud_kinds.h"
 #include "shell/layout.h"
 #include "shell/scene_hooks.h"
+#include "style/style.h"
 
 namespace game {
 

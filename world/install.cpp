@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "art/items.h"
 #include "platform/clip.h"
 #include "shell/ads.h"
 #include "shell/scene_hooks.h"
@@ -32,16 +31,6 @@ pf::Placement clipAt(std::string name, std::string_view kind, PropPlace at) {
   p.y = at.y;
   p.scale = at.scale;
   return p;
-}
-
-// "item.<id>": a loose item's picture, fitted to its object's box.
-void registerItemPainters() {
-  auto& painters = pf::Painters::instance();
-  for (int id = art::kFirstItem; id <= art::kLastItem; ++id) {
-    std::string name = "item." + std::to_string(id);
-    if (painters.get(name)) continue;
-    painters.add(name, [id](const pf::Node& n, pf::DrawList& dl) { art::drawItem(id, dl, n.extent); });
-  }
 }
 
 void addContent() {
@@ -83,7 +72,6 @@ void addContent() {
 }  // namespace
 
 void install() {
-  registerItemPainters();
   addContent();
   for (const auto& s : scenes())
     game::setSceneSetup(std::string(s.label), [label = std::string(s.label)](game::Ads& a) { setUpScene(a, label); });
