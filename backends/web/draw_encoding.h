@@ -1,5 +1,5 @@
 // Flattens a draw list into numbers and one UTF-8 string block, so the page can replay a whole
-// frame on its canvas with a single call (canvas_replay.js reads this layout).
+// frame on its canvas with a single call (re_js_draw in library_roomescape.js reads this layout).
 //
 // Layout: for each command its Op number (platform/draw.h order), then its arguments:
 //   Save, Restore, BeginPath, ClosePath, Clip   -
