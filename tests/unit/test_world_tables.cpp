@@ -9,6 +9,7 @@
 #include "platform/clip.h"
 #include "shell/game.h"
 #include "shell/layout.h"
+#include "shell/scene_hooks.h"
 #include "world/hotspots.h"
 #include "world/pickups.h"
 #include "world/scene_contents.h"
@@ -130,10 +131,20 @@ TEST(WorldTables, HotspotsAndPickupsAreFingertipSizedOnTheCanvasAndClearOfTheHud
   }
 }
 
-// Assembled, the game refers to no kind and no painter that is not there (the start would stop).
-TEST(WorldTables, TheAssembledGameMissesNoKindAndNoPainter) {
+// Assembled, the game refers to nothing that is not there (the start would stop); a door taken out of
+// its close-up is named by the use rules that need it.
+TEST(WorldTables, TheAssembledGameMissesNothingAndAMissingDoorIsNamed) {
   EXPECT_NO_THROW(game::registerKinds());
-  EXPECT_EQ(pf::missingReferences(), std::vector<std::string>{});
+  EXPECT_EQ(game::assemblyProblems(), std::vector<std::string>{});
+
+  pf::Placement door;
+  for (const auto& sp : game::scenePlacements())
+    if (sp.label == "f11" && sp.placement.name == "door") door = sp.placement;
+  ASSERT_FALSE(door.kind.empty());
+  game::removeScenePlacement("f11", "door");
+  EXPECT_EQ(game::assemblyProblems(), std::vector<std::string>{"use rule 3: no \"door\" where it applies"});
+  game::addScenePlacement("f11", door, 1);
+  EXPECT_EQ(game::assemblyProblems(), std::vector<std::string>{});
 }
 
 }  // namespace
