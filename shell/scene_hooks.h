@@ -1,14 +1,15 @@
-// Where the other parts of the game plug into the controller: scene content per step, a set-up per
-// scene, the first-entry work of the bar, and the handlers the controller registers on its HUD.
+// Where the other parts of the game put their content on the controller's steps: scene content per
+// step, a set-up per scene, and the examine panel's pages.
 //
 // How a folder plugs in: give it a header <folder>/install.h declaring `namespace <folder> { void
-// install(); }` (world, inventory, props, puzzles, services). game::registerKinds() calls every
-// install() it finds before it builds the controller's kind, so placements added there are part of
-// the steps. install() may run more than once: adding a placement again replaces it.
+// install(); }` (world, props, puzzles, services) and call it from the composition root
+// (assembly/assemble.cpp, game::registerKinds), which runs every install() once per process before it
+// builds the controller's kind, so placements added there are part of the steps.
 //
 // Order on each entry into a scene step: the step's content and (at the first entry of a game) the
-// HUD are created, then the controller's own part of the set-up runs (for "main": watch_vid hidden,
-// walk_btn, blockAds, rateBtn, DragClip cleared, coomonfunscalls), then the scene's set-up below.
+// HUD are created, then the controller's own part of the set-up runs (for "main": the hint dialog as
+// the offer stands, walk_btn, blockAds, rateBtn, DragClip cleared, coomonfunscalls), then the scene's
+// set-up below.
 #pragma once
 
 #include <functional>
