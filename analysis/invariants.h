@@ -59,7 +59,7 @@ std::vector<Breach> checkInvariants(pf::Engine& e, const HostView& host = {});
 // are one fault found twice.
 std::string breachKind(const Breach& b);
 
-// ---- The parts the checks are made of (also for the monkey and the tests) ----
+// ---- The pieces the checks are built from (also for the monkey and the tests) ----
 
 // The controller when one of the scenes of play is shown, else nullptr.
 game::Ads* playScene(pf::Engine& e);

@@ -15,7 +15,7 @@ struct Pressable {
   pf::Point at;  // the centre of its visible part, where `tap PATH` presses
 };
 
-// The point where the runner's `tap PATH` would press `n` (the centre of the part of it on the
+// The point where the runner's `tap PATH` would press `n` (the centre of what of it lies on the
 // stage); false when the node is hidden, transparent or off the stage.
 bool tapPoint(pf::Engine& e, const pf::Node& n, pf::Point& at);
 

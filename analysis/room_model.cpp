@@ -634,7 +634,7 @@ class Builder {
     if (exits != 1) problem(std::to_string(exits) + " rules open the exit");
   }
 
-  // The part a rule addresses: a picture of one rest (shown by its flag), or a socket (idle while its
+  // The door's child a rule addresses: a picture of one rest (shown by its flag), or a socket (idle while its
   // flag is false).
   bool partGuard(const inventory::UseRule& r, const props::PropRow& row, int restAt, Guard& g) {
     for (size_t i = 0; i < row.rests.size(); ++i)
