@@ -8,18 +8,6 @@ namespace analysis::room {
 using S = game::MyVarStore;
 using props::RootOps;
 
-const std::vector<GroupRow>& groupRows() {
-  static const std::vector<GroupRow> rows = {
-      {"f13", {&S::shape1_hit, &S::shape2_hit, &S::shape3_hit, &S::shape4_hit}, &S::shape_hit},
-      {"f16", {&S::coin1_hit, &S::coin2_hit, &S::coin3_hit, &S::coin4_hit}, &S::coin_hit},
-      {"f21", {&S::devil1_hit, &S::devil2_hit, &S::devil3_hit, &S::devil4_hit}, &S::devil_hit},
-      {"f23", {&S::mual_hit, &S::girl_hit}, &S::hhh},
-      {"f25", {&S::animal1_hit, &S::animal2_hit, &S::animal3_hit}, &S::animal_hit},
-      {"f12", {&S::pink_hit, &S::blue_hit, &S::green_hit, &S::violet_hit}, &S::diamond_hit},
-  };
-  return rows;
-}
-
 const std::vector<RemovalRow>& removalRows() {
   static const std::vector<RemovalRow> rows = {
       {.item = 32, .op = &RootOps::mummyfun, .when = {&S::animal2_taken}},

@@ -1,5 +1,4 @@
-// What the game does in code rather than in a table that the analysis can read: the group
-// completions of the settle step (inventory/drop.cpp keeps them to itself), when an examined item
+// What the game does in code rather than in a table that the analysis can read: when an examined item
 // leaves the bar (the removal operations in inventory/removals.cpp), and the one scene whose entry
 // sets a flag (world/setup.cpp). The model builder checks these rows against the tables they touch,
 // and the full-game test (tests/unit/test_analysis_route.cpp) against the running game.
@@ -14,14 +13,6 @@ namespace analysis::room {
 
 using Flag = bool game::MyVarStore::*;
 using Marker = int game::MyVarStore::*;
-
-// A group of one-off items that opens its door once every place is filled, in its own scene.
-struct GroupRow {
-  const char* scene;
-  std::vector<Flag> places;
-  Flag group;
-};
-const std::vector<GroupRow>& groupRows();
 
 // An examined item and the removal that takes it out of the bar once all of `when` hold.
 struct RemovalRow {

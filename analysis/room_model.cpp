@@ -12,6 +12,7 @@
 #include "inventory/catalogue.h"
 #include "inventory/counted_ops.h"
 #include "inventory/counted_sets.h"
+#include "inventory/drop.h"
 #include "inventory/use_rules.h"
 #include "props/pickups.h"
 #include "props/prop_table.h"
@@ -661,7 +662,7 @@ class Builder {
 
   // ---- completions ----
   void groups() {
-    for (const auto& gr : groupRows()) {
+    for (const auto& gr : inventory::groups()) {
       Guard g;
       g.need = bits(gr.places);
       int flag = fact(gr.group);

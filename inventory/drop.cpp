@@ -42,15 +42,6 @@ void missPath(Ads& a) {
   a.afterDrop(kSettleAfterMissMs, [&a] { a.boolabcdstru(); });
 }
 
-namespace {
-
-// The groups that open their door once every place is filled, each in its own scene.
-struct GroupRow {
-  const char* scene;
-  std::vector<bool MyVarStore::*> flags;
-  bool MyVarStore::*group;
-};
-
 const std::vector<GroupRow>& groups() {
   static const std::vector<GroupRow> rows = {
       {"f13",
@@ -70,6 +61,8 @@ const std::vector<GroupRow>& groups() {
   };
   return rows;
 }
+
+namespace {
 
 // The tool's finish: back to the bar while a door is left, out of the bar after the third.
 void keptToolFinish(Ads& a, std::initializer_list<bool MyVarStore::*> uses, void (Ads::*remove)()) {
@@ -193,7 +186,7 @@ void Ads::boolabcdstru() {
   const std::string scene = currentLabel();
   for (const auto& g : inventory::groups()) {
     if (scene != g.scene || MyVar.*(g.group)) continue;
-    if (!std::all_of(g.flags.begin(), g.flags.end(), [](auto f) { return MyVar.*f; })) continue;
+    if (!std::all_of(g.places.begin(), g.places.end(), [](auto f) { return MyVar.*f; })) continue;
     auto* door = childAs<pf::Clip>("door");
     if (!door) return;  // nothing to open here yet: the group fires at a later resolution
     door->gotoAndPlay(2);
