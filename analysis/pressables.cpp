@@ -4,11 +4,7 @@
 namespace analysis {
 
 bool tapPoint(pf::Engine& e, const pf::Node& n, pf::Point& at) {
-  if (!n.visibleOnScreen() || n.alpha <= 0 || !n.onStage()) return false;
-  pf::Rect r = n.stageBounds().intersection(e.stage().bounds());
-  if (r.empty()) return false;
-  at = r.centre();
-  return true;
+  return e.stage().tapPoint(n, at) == pf::Stage::TapAt::Ok;
 }
 
 bool reachable(pf::Engine& e, const pf::Node& n, const pf::Node* gate, pf::Point* at) {

@@ -120,6 +120,8 @@ void flightEnd(Ads& a, int item) {
 namespace game {
 
 using inventory::flightEnd;
+using inventory::flightShrink;
+using inventory::flightStart;
 
 namespace {
 // The last leg is over: the short flight arrives (or, called on its own, its end runs).
@@ -130,8 +132,6 @@ void land(Ads& a, int item) {
     flightEnd(a, item);
 }
 }  // namespace
-using inventory::flightShrink;
-using inventory::flightStart;
 
 void Ads::startPieceFlight(int item) {
   inventory::shortFlight(*this, item);

@@ -95,11 +95,12 @@ namespace game {
 
 // The close button: the dimmer goes, the panel moves away and drops its page (frame 1 has none).
 void Ads::btncloserfuns() {
+  auto* panel = inventory::panelOf(*this);
   // The page's prop goes with the page: a movement still under way on it ends first.
-  if (auto* panel = inventory::panelOf(*this)) pf::finishMovements(*panel);
+  if (panel) pf::finishMovements(*panel);
   if (auto* dimmer = child("WhiteTween")) dimmer->visible = false;
   DragClip = false;
-  if (auto* panel = inventory::panelOf(*this)) {
+  if (panel) {
     panel->x = layout::kPanelClosedX;
     panel->y = layout::kPanelClosedY;
     panel->gotoAndStop(1);

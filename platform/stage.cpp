@@ -47,6 +47,15 @@ Node* Stage::hitTargetPast(Point p, const Node* gate) const {
   return nullptr;
 }
 
+Stage::TapAt Stage::tapPoint(const Node& n, Point& at) const {
+  if (!n.visibleOnScreen() || n.alpha <= 0) return TapAt::Hidden;
+  if (!n.onStage()) return TapAt::OffStage;
+  Rect r = n.stageBounds().intersection(bounds());
+  if (r.empty()) return TapAt::OffStage;
+  at = r.centre();
+  return TapAt::Ok;
+}
+
 bool Stage::handCursor() const {
   for (Node* n = hitTarget(pointer_); n; n = n->parent())
     if (n->buttonMode) return true;

@@ -39,6 +39,11 @@ class Stage : public Node {
   // The object a press at `p` would reach if `gate`'s own two switches were on: what lies under the
   // point once a closed gate opens. Reads the tree only.
   Node* hitTargetPast(Point p, const Node* gate) const;
+
+  // Where a tap on `n` lands: the centre of the part of it on the stage. Hidden means not shown (it
+  // or an ancestor invisible, or fully transparent); OffStage, nothing of it on the stage.
+  enum class TapAt { Ok, Hidden, OffStage };
+  TapAt tapPoint(const Node& n, Point& at) const;
   // The hand pointer applies at the pointer's position.
   bool handCursor() const;
 

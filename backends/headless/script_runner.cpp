@@ -118,16 +118,16 @@ bool Runner::pointFor(const std::string& path, pf::Point& p, std::string& why) {
     why = "no object at path '" + path + "'";
     return false;
   }
-  if (!n->visibleOnScreen() || n->alpha <= 0) {
-    why = "object '" + path + "' is hidden";
-    return false;
+  switch (engine_.stage().tapPoint(*n, p)) {
+    case pf::Stage::TapAt::Hidden:
+      why = "object '" + path + "' is hidden";
+      return false;
+    case pf::Stage::TapAt::OffStage:
+      why = "object '" + path + "' is off the stage";
+      return false;
+    case pf::Stage::TapAt::Ok:
+      break;
   }
-  pf::Rect r = n->stageBounds().intersection(engine_.stage().bounds());
-  if (r.empty()) {
-    why = "object '" + path + "' is off the stage";
-    return false;
-  }
-  p = r.centre();
   return true;
 }
 

@@ -70,7 +70,6 @@ class WebGame {
     }
     held_ = on;
   }
-  bool held() const { return held_; }
 
   // One animation frame: run time forward, draw when a frame advanced.
   bool frame() {
@@ -155,15 +154,15 @@ class WebGame {
     return info_;
   }
 
-  // The centre of the visible part of the object at a dot path below the root, in design coordinates.
+  // Where the runner's `tap PATH` lands on the object at a dot path below the root, in design
+  // coordinates (the centre of its visible part).
   bool centreOf(const std::string& path, double* out) {
     pf::Node* root = engine_->root();
     pf::Node* n = root ? root->find(path) : nullptr;
-    if (!n || !n->visibleOnScreen()) return false;
-    pf::Rect r = n->stageBounds().intersection(engine_->stage().bounds());
-    if (r.empty()) return false;
-    out[0] = r.centre().x;
-    out[1] = r.centre().y;
+    pf::Point p;
+    if (!n || engine_->stage().tapPoint(*n, p) != pf::Stage::TapAt::Ok) return false;
+    out[0] = p.x;
+    out[1] = p.y;
     return true;
   }
 
