@@ -11,7 +11,7 @@ namespace world {
 
 struct PropRow {
   std::string_view scene;     // the close-up
-  std::string_view instance;  // `door`, `ss`, or `prop` (the still clip of "f17", the dial locks)
+  std::string_view instance;  // `door` (the one active prop of a close-up) or `ss` (the second prop of "f9")
   std::string_view kind;      // the near twin's clip kind
   std::string_view farKind;   // its far twin's kind in the wide view ("" = none)
   PropPlace place = kCloseProp;

@@ -114,11 +114,11 @@ struct Twice {
 const char* const kToArrow =
     "tap Right_btn\nwait 300\ntap Right_btn\nwait 300\ntap Right_btn\nwait 300\ntap Right_btn\nwait 300\n"
     "tap Right_btn\nwait 300\ntap Right_btn\nwait 300\nexpect label f6\ntap mv25\nwait 300\nexpect label f33\n"
-    "tap prop.click_10\n";
+    "tap door.click_10\n";
 const char* const kToSymbol =
     "tap Right_btn\nwait 300\ntap Right_btn\nwait 300\ntap Right_btn\nwait 300\ntap Right_btn\nwait 300\n"
     "tap Right_btn\nwait 300\ntap Right_btn\nwait 300\ntap Right_btn\nwait 300\nexpect label f7\ntap mv27\n"
-    "wait 300\nexpect label f35\ntap prop.click_12\nwait 500\n";
+    "wait 300\nexpect label f35\ntap door.click_12\nwait 500\n";
 
 struct TwiceUsed : PanelPages, ::testing::WithParamInterface<Twice> {};
 
@@ -141,7 +141,7 @@ TEST_P(TwiceUsed, LeavesOnlyWhenItsContentIsTakenAndItsLockSolved) {
   run(c.toLock);
   std::string taps;
   for (size_t i = 0; i < c.faces.size(); ++i)
-    for (int t = 1; t < c.faces[i]; ++t) taps += "tap prop.d" + std::to_string(i + 1) + "\n";
+    for (int t = 1; t < c.faces[i]; ++t) taps += "tap door.d" + std::to_string(i + 1) + "\n";
   run(taps + "wait 1000\n");
   EXPECT_TRUE(game::MyVar.*c.solved);
   EXPECT_EQ(inBar(c.item), !c.contentFirst);

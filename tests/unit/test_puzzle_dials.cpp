@@ -76,7 +76,7 @@ const LockCase kLocks[] = {
 
 class DialLockTest : public PropsTest {
  protected:
-  puzzles::DialLockProp& lock(const LockCase& c, const std::string& name = "prop") {
+  puzzles::DialLockProp& lock(const LockCase& c, const std::string& name = "door") {
     for (auto f : c.cover) game::MyVar.*f = true;
     auto* p = dynamic_cast<puzzles::DialLockProp*>(&place(c.kind, name));
     EXPECT_NE(p, nullptr);

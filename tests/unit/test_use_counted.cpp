@@ -69,7 +69,7 @@ TEST_P(ShortFlight, AFurtherPieceGrowsShrinksAndVanishesThenTheBadgeCountsUp) {
 
 const TwoPieces kTwo[] = {
     {"sticks_lying_in_scenes", 41, "f16", "stick_1", "f28", "stick_2", {}},
-    {"lords_inside_props", 36, "f17", "prop.lord_1", "f22", "door.lord_2", {&V::magnet_hit}},
+    {"lords_inside_props", 36, "f17", "door.lord_1", "f22", "door.lord_2", {&V::magnet_hit}},
     {"kombu_pieces_inside_props", 40, "f32", "door.kombu_1", "f36", "door.kombu_2", {&V::hammer3_hit, &V::shavel_hit}},
 };
 

@@ -75,11 +75,22 @@ TEST(WorldTables, EveryLoosePickupLiesInASceneAndGivesAKnownItem) {
 }
 
 TEST(WorldTables, EveryCloseUpButTheExitHasItsPropAndEveryWideViewItsFarTwins) {
+  // The one active prop of a close-up stands under `door` (item use, the group checks and the locks
+  // reach it there); "f9" alone has a second one, `ss`.
   for (const auto& s : world::scenes()) {
     if (s.kind != SceneKind::CloseUp) continue;
-    bool has = false;
-    for (const auto& p : world::closeUpProps()) has |= p.scene == s.label;
-    EXPECT_EQ(has, s.label != "f26") << s.label;
+    int doors = 0, seconds = 0;
+    for (const auto& p : world::closeUpProps()) {
+      if (p.scene != s.label) continue;
+      if (p.instance == "door") {
+        ++doors;
+      } else {
+        EXPECT_EQ(p.instance, "ss") << s.label;
+        ++seconds;
+      }
+    }
+    EXPECT_EQ(doors, s.label != "f26" ? 1 : 0) << s.label;
+    EXPECT_EQ(seconds, s.label == "f9" ? 1 : 0) << s.label;
   }
   // Far twins: one per hotspot, drawn inside the hotspot's box, except the exit door's.
   std::set<int> twinned;
