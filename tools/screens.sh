@@ -18,6 +18,9 @@
 #   tests/scenarios/full_game.txt   run from docs/screens/play: the full-game route (play/*.png);
 #                                   its end screen is end.png too
 #   items-sheet, props-sheet        items.png and props/*.png
+#   screens-check tile              from the scene pictures: room.png, the nine walls in walking order
+#                                   as one strip at half size; scenes.png, all 40 scenes ("main", then
+#                                   "f1" to "f39") as a contact sheet at quarter size, eight to a row
 # web-main.png is the browser's own picture (README: the browser test) and is left alone.
 #
 # The reduction: ImageMagick picks 256 colours (convert F +dither -colors 256), and screens-check
@@ -95,6 +98,15 @@ render() {
   done
   [ "$failed" = 0 ] || return 1
   cp "$out/play/05-end-score.png" "$out/end.png"
+  # The room strip and the contact sheet, from the scene pictures just taken.
+  local walls=() scenes=("$out/scenes/main.png") n
+  for n in main f1 f2 f3 f4 f5 f6 f7 f8; do walls+=("$out/scenes/$n.png"); done
+  for n in $(seq 1 39); do scenes+=("$out/scenes/f$n.png"); done
+  "$build/screens-check" tile "$out/room.png" 9 2 "${walls[@]}" &&
+    "$build/screens-check" tile "$out/scenes.png" 8 4 "${scenes[@]}" || {
+    echo "screens: the room strip or the contact sheet failed" >&2
+    return 1
+  }
 }
 
 if [ "$check" = 1 ]; then

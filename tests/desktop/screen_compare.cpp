@@ -130,6 +130,38 @@ bool writePng(const Picture& p, const std::string& path, std::string* error) {
   return true;
 }
 
+Picture tile(const std::vector<Picture>& pictures, int columns, int shrink, int gap, uint32_t ground) {
+  Picture out;
+  if (pictures.empty() || columns < 1 || shrink < 1 || gap < 0) return out;
+  int w = pictures[0].width, h = pictures[0].height;
+  for (const Picture& p : pictures)
+    if (p.width != w || p.height != h) return out;
+  int cw = w / shrink, ch = h / shrink;
+  int cols = std::min<int>(columns, static_cast<int>(pictures.size()));
+  int rows = static_cast<int>((pictures.size() + cols - 1) / cols);
+  out.width = cols * cw + (cols + 1) * gap;
+  out.height = rows * ch + (rows + 1) * gap;
+  out.px.assign(static_cast<size_t>(out.width) * out.height, ground);
+  int n = shrink * shrink;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Picture& p = pictures[i];
+    int ox = gap + static_cast<int>(i % cols) * (cw + gap), oy = gap + static_cast<int>(i / cols) * (ch + gap);
+    for (int y = 0; y < ch; ++y)
+      for (int x = 0; x < cw; ++x) {
+        int sum[4] = {0, 0, 0, 0};
+        for (int dy = 0; dy < shrink; ++dy)
+          for (int dx = 0; dx < shrink; ++dx) {
+            uint32_t c = p.at(x * shrink + dx, y * shrink + dy);
+            for (int k = 0; k < 4; ++k) sum[k] += channel(c, k);
+          }
+        uint32_t c = 0;
+        for (int k = 0; k < 4; ++k) c |= static_cast<uint32_t>((sum[k] + n / 2) / n) << (8 * k);
+        out.px[static_cast<size_t>(oy + y) * out.width + ox + x] = c;
+      }
+  }
+  return out;
+}
+
 std::vector<uint32_t> coloursOf(const Picture& p) {
   std::vector<uint32_t> c = p.px;
   std::sort(c.begin(), c.end());

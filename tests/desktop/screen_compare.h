@@ -31,6 +31,12 @@ std::vector<uint32_t> coloursOf(const Picture& p);
 // equally near colours, the lower value).
 Picture reduce(const Picture& fresh, const std::vector<uint32_t>& palette);
 
+// Pictures of one size side by side, `columns` to a row, each shrunk by the whole factor `shrink`
+// (every output pixel the mean of a shrink x shrink square), with `gap` pixels of `ground` between
+// them and round the edge: a strip or a contact sheet of renders (an empty picture for no pictures
+// or pictures of different sizes).
+Picture tile(const std::vector<Picture>& pictures, int columns, int shrink, int gap, uint32_t ground);
+
 // How far a pixel may stand from the fresh colour beyond its nearest palette colour.
 constexpr double kSlack = 4.0;
 // The most colours a committed picture may hold.

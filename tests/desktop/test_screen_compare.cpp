@@ -177,3 +177,45 @@ TEST(ScreenCompare, FoldersNameEveryStaleMissingAndNewPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three flat 4x2 pictures with one odd pixel each, two to a row, halved, with a 1 px gap.
+TEST(ScreenCompare, TilesShrinkEachPictureByTheMeanOfItsSquaresAndLayThemOutInRows) {
+  auto flat = [](uint32_t c) {
+    Picture p;
+    p.width = 4;
+    p.height = 2;
+    p.px.assign(8, c);
+    return p;
+  };
+  std::vector<Picture> in = {flat(0xff000000u), flat(0xff404040u), flat(0xffffffffu)};
+  in[0].px[0] = 0xffff0000u;  // top-left square of the first: (255 + 0 + 0 + 0) / 4 red
+  in[2].px[7] = 0xff000000u;  // bottom-right square of the third: white with one black pixel in four
+  const uint32_t ground = 0xff102030u;
+  Picture t = screens::tile(in, 2, 2, 1, ground);
+  ASSERT_EQ(t.width, 2 * 2 + 3);
+  ASSERT_EQ(t.height, 2 * 1 + 3);
+  struct Case {
+    int x, y;
+    uint32_t want;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0, 0, ground, "the edge"},
+      {1, 1, 0xff400000u, "the first picture's mixed square, rounded"},
+      {2, 1, 0xff000000u, "the first picture's plain square"},
+      {3, 1, ground, "the gap between two in a row"},
+      {4, 1, 0xff404040u, "the second picture, right of the first"},
+      {1, 2, ground, "the gap between rows"},
+      {1, 3, 0xffffffffu, "the third picture, on the second row"},
+      {2, 3, 0xffbfbfbfu, "the third picture's mixed square"},
+      {4, 3, ground, "no fourth picture"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(t.at(c.x, c.y), c.want) << c.what;
+  // Pictures of different sizes make no sheet.
+  std::vector<Picture> mixed = {flat(0xff000000u), Picture{2, 2, std::vector<uint32_t>(4, 0xff000000u)}};
+  EXPECT_TRUE(screens::tile(mixed, 2, 2, 1, ground).px.empty());
+}
+
+}  // namespace
