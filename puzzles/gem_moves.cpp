@@ -93,10 +93,10 @@ void GemPuzzleProp::checkFun() {
   int count = 0;
   for (int n = 1; n <= gem::kPieces; ++n) {
     auto* m = piece(n);
-    if (m && m->currentFrame() == crctArr[n]) game::diag("count=" + std::to_string(++count));
+    if (m && m->currentFrame() == crctArr[n]) game::trace("count=" + std::to_string(++count));
   }
   if (count < gem::kPieces) return;
-  game::diag("success");
+  game::trace("success");
   game::MyVar.puzzle1 = true;
   disarmRotors();
   callfun();

@@ -9,16 +9,20 @@
 
 namespace game {
 
-void Ads::isConnectionOn() {
+namespace {
+// The first active interface ("" when offline): online when the interfaces can be listed and one of
+// them is active, fresh from the list each time.
+std::string activeInterface() {
   auto& s = pf::eng().services();
-  // Online when the interfaces can be listed and one of them is active; fresh from the list each time.
-  std::string active;
   if (s.network && s.network->listingSupported())
     for (const auto& i : s.network->interfaces())
-      if (i.active) {
-        active = i.name;
-        break;
-      }
+      if (i.active) return i.name;
+  return {};
+}
+}  // namespace
+
+void Ads::isConnectionOn() {
+  const std::string active = activeInterface();
   diag("Came " + (active.empty() ? std::string("(no active interface)") : active));
   bool guarded = once || MyVar.monopen;
   hasWifi = !active.empty();
@@ -35,8 +39,9 @@ void Ads::isConnectionOn() {
   if (!guarded) return;
   MyVar.monVal = true;
   pf::eng().timers().setTimeout(2000, [this] {
-    // A network that came back within the delay has cleared the offline state: no pop-up then.
-    if (!MyVar.monVal) return;
+    // The network itself is asked again, not the offline state: the end screen clears that state on
+    // entry while the device may still be offline. Back within the delay: no pop-up.
+    if (!activeInterface().empty()) return;
     if (auto* snd = pf::eng().services().sound) snd->stopAll();
     if (auto* p = child("popUp")) p->visible = true;
   });

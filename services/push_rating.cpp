@@ -16,6 +16,12 @@ std::string maskedToken(const std::string& token) {
   if (token.size() <= 8) return std::string(token.size(), '*');
   return token.substr(0, 6) + "..." + " (" + std::to_string(token.size()) + " characters)";
 }
+
+// A notification's payload is whatever the sender put in it (ids, links, a user's data): the log
+// keeps only its size, next to the type, badge and title the device shows anyway.
+std::string maskedPayload(const std::string& payload) {
+  return "(" + std::to_string(payload.size()) + " characters)";
+}
 }  // namespace
 
 void Ads::PushSetup() {
@@ -41,7 +47,7 @@ void Ads::setupPushService() {
   ev.registrationFailed = [](const std::string& id, const std::string& msg) { diag("reg failed: " + id + "=" + msg); };
   ev.alertDismissed = [](const std::string& alert) { diag("dismissed alert " + alert); };
   ev.notification = [](const std::string& type, const std::string& payload, int badge, const std::string& title) {
-    diag(type + "=" + payload + "," + std::to_string(badge) + "," + title);
+    diag(type + "=" + maskedPayload(payload) + "," + std::to_string(badge) + "," + title);
   };
   p->subscribe(std::move(ev));
 }

@@ -44,11 +44,8 @@ class GemPuzzleTest : public PropsTest {
     tap(*p.rotor(k));
     wait(700);
   }
-  std::vector<std::string> log() {
-    std::vector<std::string> out;
-    for (const auto& l : game::diagLines()) out.push_back(l.substr(l.find(' ') + 1));
-    return out;
-  }
+  // The lines as written: the board's own carry no prefix (that one marks the outside services).
+  std::vector<std::string> log() { return game::diagLines(); }
 };
 
 TEST_F(GemPuzzleTest, OneTapOnEachRotorCarriesItsThreeFacesRoundItsRing) {

@@ -43,7 +43,7 @@ TEST_F(Links, WithoutPushOrRatingTheGameWritesItsLinesAndGoesOn) {
   }
 }
 
-TEST_F(Links, PushRegistersWithItsIdsAndLogsTheTokenMaskedOrTheFailure) {
+TEST_F(Links, PushRegistersWithItsIdsAndLogsTokenAndPayloadsMaskedOrTheFailure) {
   startGame();
   run("wait 1000\n");
   const std::string& token = sim.push.token();
@@ -51,8 +51,14 @@ TEST_F(Links, PushRegistersWithItsIdsAndLogsTheTokenMaskedOrTheFailure) {
   EXPECT_EQ(logCount("token registered:"), 1);
   EXPECT_EQ(logCount(token), 0);
   EXPECT_EQ(logCount(token.substr(0, 6) + "..."), 1);
-  sim.push.deliver("foreground", "{\"a\":1}", 3, "Hello");
-  EXPECT_EQ(logCount("foreground={\"a\":1},3,Hello"), 1);
+  // A notification's payload is masked like the token: its size is logged, never its content.
+  const std::string payload = "{\"user\":\"ada@example.com\",\"link\":\"https://example.com/r/8f3k\"}";
+  sim.push.deliver("foreground", payload, 3, "Hello");
+  sim.push.deliver("resumed", "", 0, "");
+  EXPECT_EQ(logCount("foreground=(" + std::to_string(payload.size()) + " characters),3,Hello"), 1);
+  EXPECT_EQ(logCount("resumed=(0 characters),0,"), 1);
+  EXPECT_EQ(logCount("ada@example.com"), 0);
+  EXPECT_EQ(logCount("8f3k"), 0);
 
   engine.reset();
   pf::SimServices failing(services::simulatedServiceSettings());

@@ -165,6 +165,31 @@ TEST_F(Clock, OfflineOutsidePlayDoesNothingAndAShortDropShowsNoPopUp) {
   EXPECT_TRUE(services.system.quitRequested);
 }
 
+// The end screen clears the offline state on entry; a connection lost during the exit sequence still
+// brings the pop-up there, since the delayed step asks the network, not that state.
+TEST_F(Clock, OfflineDuringTheExitSequenceBringsThePopUpOnTheEndScreenUnlessTheNetworkIsBack) {
+  for (bool backInTime : {false, true}) {
+    SCOPED_TRACE(backInTime ? "back within the delay" : "still offline");
+    start();
+    toMain();
+    ads().gotoAndStop("f26");
+    auto* door = ads().findAs<pf::Clip>("door");
+    ASSERT_NE(door, nullptr);
+    door->gotoAndPlay(2);
+    run("until door.frame 30 3000\n"
+        "network offline\n"
+        "expect MyVar.monVal true\n"
+        "until label finalpages 3000\n"
+        "expect MyVar.monVal false\n"
+        "expect popUp hidden\n");
+    if (backInTime) run("network online\n");
+    run(std::string("wait 2000\n") + (backInTime ? "expect popUp hidden\n" : "expect popUp shown\n") +
+        "network online\n"
+        "expect popUp hidden\n");
+    engine.reset();
+  }
+}
+
 TEST_F(Clock, AnAdFreeGameLeavesTheOfflineStateWhenTheNetworkReturns) {
   services.storage.data["adFreeVux"]["adFree"] = "true";
   start();
