@@ -1,5 +1,5 @@
-// Starts the game on the page: checks for WebAssembly, loads the two font faces and the module
-// together, and holds main() until the fonts are ready so the first frame is drawn in them.
+// Starts the game on the page: checks for WebAssembly, loads the first frame's font face and the
+// module together, and holds main() until the face is ready so the first frame is drawn in it.
 (function() {
   'use strict';
   var api = window.roomescape = window.roomescape || {};
@@ -17,9 +17,11 @@
     return;
   }
 
-  // The same DejaVu Sans the desktop embeds, regular and bold, under one family name. The core
-  // subsets load before the first frame; the full faces cover every other character and load only
-  // when a text needs one (the frame is drawn again then).
+  // The same DejaVu Sans the desktop embeds, regular and bold, under one family name. Only the
+  // bold core subset loads before the first frame (the splash's first frame writes one bold line);
+  // the regular core subset loads right after it, well before the first regular text. The full
+  // faces cover every other character and load only when a text needs one. Whenever a face arrives
+  // the frame is drawn again.
   var CORE = '@RE_FONT_CORE@';
   function complement(ranges) {
     var out = [], next = 0;
@@ -33,20 +35,22 @@
     out.push('U+' + next.toString(16) + '-10ffff');
     return out.join(',');
   }
+  var fontsUsable = typeof FontFace === 'function' && !!document.fonts;
+  function coreFace(file, weight) {
+    var face = new FontFace('RoomEscape Sans', 'url(fonts/' + file + '-core.ttf)', {weight: weight, unicodeRange: CORE});
+    document.fonts.add(face);
+    return face.load();
+  }
   function loadFonts() {
-    if (typeof FontFace !== 'function' || !document.fonts) return Promise.resolve(false);
+    if (!fontsUsable) return Promise.resolve(false);
     var rest = complement(CORE);
-    var core = [];
     [['DejaVuSans', 'normal'], ['DejaVuSans-Bold', 'bold']].forEach(function(f) {
       document.fonts.add(new FontFace('RoomEscape Sans', 'url(fonts/' + f[0] + '.ttf)', {weight: f[1], unicodeRange: rest}));
-      core.push(new FontFace('RoomEscape Sans', 'url(fonts/' + f[0] + '-core.ttf)', {weight: f[1], unicodeRange: CORE}));
     });
     document.fonts.addEventListener('loadingdone', function() {
       if (window.Module && Module.calledRun && typeof _re_redraw === 'function') _re_redraw();
     });
-    return Promise.all(core.map(function(f) {
-      return f.load().then(function(loaded) { document.fonts.add(loaded); });
-    })).then(function() { return true; });
+    return coreFace('DejaVuSans-Bold', 'bold').then(function() { return true; });
   }
   var fonts = loadFonts().then(function(ok) {
     api.fontsLoaded = ok;
@@ -54,6 +58,23 @@
     api.fontsLoaded = false;
     console.warn('roomescape: fonts not loaded, using the browser\'s sans-serif: ' + err);
   });
+
+  // What the first frame does not need is asked for once it is drawn: the regular face, the icons
+  // and the manifest.
+  window.addEventListener('roomescape:firstframe', function() {
+    if (fontsUsable) {
+      coreFace('DejaVuSans', 'normal').catch(function(err) {
+        console.warn('roomescape: regular face not loaded: ' + err);
+      });
+    }
+    [['manifest', 'manifest.webmanifest'], ['icon', 'icon-192.png'], ['apple-touch-icon', 'icon-192.png']].forEach(function(l) {
+      var link = document.createElement('link');
+      link.rel = l[0];
+      link.href = l[1];
+      if (l[0] === 'icon') link.type = 'image/png';
+      document.head.appendChild(link);
+    });
+  }, {once: true});
 
   window.Module = {
     canvas: document.getElementById('game'),

@@ -71,4 +71,21 @@ foreach(face DejaVuSans DejaVuSans-Bold)
   endif()
   list(APPEND RE_WEB_OUT ${CMAKE_BINARY_DIR}/fonts/${face}.ttf ${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf)
 endforeach()
-add_custom_target(roomescape_page ALL DEPENDS ${RE_WEB_OUT})
+
+# The text files in gzip and brotli forms beside them (FILE.gz, FILE.br), made once per build for
+# serve.mjs (the icons are PNGs, compressed already).
+find_program(RE_NODE node REQUIRED)
+set(RE_WEB_PACKED)
+foreach(f roomescape.js roomescape.wasm page.js index.html manifest.webmanifest fonts/DejaVuSans-core.ttf
+          fonts/DejaVuSans-Bold-core.ttf fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf)
+  set(out ${CMAKE_BINARY_DIR}/${f})
+  if(f MATCHES "^roomescape[.]")
+    set(from roomescape)  # the link writes both; the target stands for them
+  else()
+    set(from ${out})
+  endif()
+  add_custom_command(OUTPUT ${out}.gz ${out}.br COMMAND ${RE_NODE} ${CMAKE_SOURCE_DIR}/backends/web/compress.mjs ${out}
+                     DEPENDS ${from} ${CMAKE_SOURCE_DIR}/backends/web/compress.mjs VERBATIM)
+  list(APPEND RE_WEB_PACKED ${out}.gz ${out}.br)
+endforeach()
+add_custom_target(roomescape_page ALL DEPENDS ${RE_WEB_OUT} ${RE_WEB_PACKED})

@@ -11,11 +11,12 @@ export const buildDir = resolve(process.env.RE_WEB_BUILD || join(here, '..', '..
 export const outDir = join(buildDir, 'test-out');
 export const DESIGN = {w: 960, h: 540};
 
-export async function start() {
+// `serveOptions` go to serve() (onSent hears of every file sent).
+export async function start(serveOptions = {}) {
   if (!existsSync(join(buildDir, 'roomescape.wasm'))) {
     throw new Error(`no web build in ${buildDir}: run tools/web.sh --no-serve first`);
   }
-  const server = await serve(buildDir, {host: '127.0.0.1', port: 0});
+  const server = await serve(buildDir, {...serveOptions, host: '127.0.0.1', port: 0});
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath: process.env.RE_CHROMIUM || '/usr/bin/chromium',

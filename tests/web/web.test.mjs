@@ -108,6 +108,29 @@ test('a desktop browser opens the menu\'s page on a click, plays into main and w
   }
 });
 
+// Before the first frame the page fetches only what that frame needs: the page, the module and the
+// one face its first line is written in; the regular face and the icon follow once it is drawn.
+test('what the first frame does not need is fetched after it', async () => {
+  const context = await env.browser.newContext({viewport: {width: 960, height: 540}});
+  const page = await context.newPage();
+  const asked = [];
+  page.on('request', (r) => asked.push({path: new URL(r.url()).pathname, at: Date.now()}));
+  try {
+    await page.goto(env.url);
+    await firstFrame(page);
+    const drawnAt = await page.evaluate(() => performance.timeOrigin + window.roomescape.firstFrameAt);
+    await page.waitForFunction(() => document.querySelector('link[rel=icon]'), null, {timeout: 5000});
+    await page.waitForTimeout(500);
+    const before = asked.filter((a) => a.at <= drawnAt).map((a) => a.path).sort();
+    assert.deepEqual(before, ['/', '/fonts/DejaVuSans-Bold-core.ttf', '/page.js', '/roomescape.js', '/roomescape.wasm']);
+    const later = asked.filter((a) => a.at > drawnAt).map((a) => a.path);
+    assert.ok(later.includes('/fonts/DejaVuSans-core.ttf'), `the regular face was not fetched: ${later}`);
+    assert.equal(await page.evaluate(() => document.querySelector('link[rel=manifest]').href), `${env.url}manifest.webmanifest`);
+  } finally {
+    await context.close();
+  }
+});
+
 test('the browser draws main as the desktop renderer does', {skip: !existsSync(HEADLESS) && `no ${HEADLESS}`}, async () => {
   const shot = join(outDir, 'desktop-main.png');
   const script = ['until label playpage 30000', 'wait 300', 'tap serviceLayer.interstitial.close', 'tap play_btn', 'until label instrcutionpage 3000', 'tap next_btns',
