@@ -1,8 +1,11 @@
 // The inventory bar: its wooden column and window, the scroll arrows, the slots and the drag proxy.
+#include <algorithm>
 #include <cstdlib>
 
 #include "art/items.h"
 #include "art/painter_groups.h"
+#include "inventory/catalogue.h"
+#include "platform/text.h"
 #include "shell/layout.h"
 
 namespace art {
@@ -53,11 +56,75 @@ void barBacking(DrawList& dl, Rect f) {
   rivet(dl, f.right() - 8, f.y + f.h / 2, 3);
 }
 
-void scrollArrow(DrawList& dl, Rect b, double angle) {
+// How many carried items lie out of the window above it and below it (slots in their places in the
+// bar, read from the content's slots and its scroll offset).
+struct OutOfView {
+  int above = 0, below = 0;
+};
+OutOfView outOfView(const pf::Node& bar) {
+  using namespace layout;
+  OutOfView o;
+  const pf::Node* content = bar.child("content");
+  if (!content) return o;
+  for (const auto& c : content->children()) {
+    if (slotItem(c->name) == 0 || !c->visible || std::abs(c->x - kAnchorX) > 1) continue;
+    double mid = content->y + c->y + kSlot.h / 2;
+    if (mid < kBarWindow.y) ++o.above;
+    if (mid > kBarWindow.bottom()) ++o.below;
+  }
+  return o;
+}
+
+// A scroll arrow; a brass tag on it counts the items it would bring into view (Up shows the places
+// further down the list, Down brings back the top, where new items arrive).
+void scrollArrow(DrawList& dl, Rect b, double angle, int waiting) {
   Rect face = buttonBase(dl, b, ButtonTone::Primary, b.h * 0.45);
   double cx = face.x + face.w / 2, cy = face.y + face.h / 2;
-  chevron(dl, cx + 1, cy + 2, face.h * 0.8, angle, withAlpha(kShadow, 0.35));
-  chevron(dl, cx, cy, face.h * 0.8, angle);
+  double size = face.h * 0.7;
+  if (waiting > 0) cx -= 14, size = face.h * 0.55;
+  chevron(dl, cx + 1, cy + 2, size, angle, withAlpha(kShadow, 0.35));
+  chevron(dl, cx, cy, size, angle);
+  if (waiting <= 0) return;
+  std::string t = "+" + std::to_string(std::min(waiting, 99));
+  double w = std::max(24.0, textWidth(t, 18, true) + 8);
+  Rect tag{face.right() - w - 4, cy - 12, w, 24};
+  dl.beginPath();
+  dl.roundRect(tag.x, tag.y, tag.w, tag.h, 12);
+  dl.fill(kGold);
+  dl.stroke(kInk, kLineThin);
+  dl.text(t, tag.x + tag.w / 2, tag.y + tag.h / 2 + 1, {18, kInk, pf::Align::Center, pf::VAlign::Middle, true});
+}
+
+// The brass backing of a stack's count badge (the number itself is the slot's text field gtxt, ink on
+// brass, so it reads at any size).
+void countBadge(DrawList& dl, Rect b) {
+  dl.beginPath();
+  dl.roundRect(b.x + 1, b.y + 2, b.w, b.h, b.h / 2);
+  dl.fill(withAlpha(kShadow, 0.5));
+  dl.beginPath();
+  dl.roundRect(b.x, b.y, b.w, b.h, b.h / 2);
+  dl.fill(pf::Paint::linear(0, b.y, 0, b.bottom(), {{0, kGoldHi}, {0.45, kGold}, {1, kGold}}));
+  dl.stroke(kInk, kLineThin);
+}
+
+// A small magnifier on a cream disc in the cell's top-left corner: this item is looked at closely.
+void examineMark(DrawList& dl, double cx, double cy) {
+  dl.beginPath();
+  dl.circle(cx, cy, 10);
+  dl.fill(kCream);
+  dl.stroke(kInk, 1.5);
+  dl.beginPath();
+  dl.circle(cx - 1.5, cy - 1.5, 4.2);
+  dl.stroke(kInk, 2);
+  dl.beginPath();
+  dl.moveTo(cx + 1.6, cy + 1.6);
+  dl.lineTo(cx + 5.5, cy + 5.5);
+  dl.stroke(kInk, 2.6, pf::LineCap::Round);
+}
+
+int badgeCount(const pf::Node& slot) {
+  auto* t = dynamic_cast<const pf::TextField*>(slot.child("gtxt"));
+  return t ? std::atoi(t->text.c_str()) : 0;
 }
 
 }  // namespace
@@ -66,14 +133,35 @@ void registerBarPainters() {
   using namespace layout;
   auto& p = pf::Painters::instance();
   p.add("InventoryBar", [](const pf::Node& n, DrawList& dl) { barBacking(dl, boxOf(n, kBarFrame)); });
-  addBoxPainter("bar.up", kUpArr, [](DrawList& dl, Rect b) { scrollArrow(dl, b, -kPi / 2); });
-  addBoxPainter("bar.down", kDownArr, [](DrawList& dl, Rect b) { scrollArrow(dl, b, kPi / 2); });
-  // A slot md<N>: its cell and the picture of item N (the count badge is the slot's own text field).
+  p.add("bar.up", [](const pf::Node& n, DrawList& dl) {
+    scrollArrow(dl, boxOf(n, kUpArr), -kPi / 2, n.parent() ? outOfView(*n.parent()).below : 0);
+  });
+  p.add("bar.down", [](const pf::Node& n, DrawList& dl) {
+    scrollArrow(dl, boxOf(n, kDownArr), kPi / 2, n.parent() ? outOfView(*n.parent()).above : 0);
+  });
+  // A slot md<N>: its cell and the picture of item N. A stack shows a second piece behind the first
+  // and the brass backing of its count badge (the number is the slot's own text field); an item that
+  // is examined carries a magnifier mark.
   p.add("Slot", [](const pf::Node& n, DrawList& dl) {
     Rect b = boxOf(n, kSlot);
     cell(dl, b, 1);
     int id = slotItem(n.name);
-    if (id >= kFirstItem && id <= kLastItem) drawItem(id, dl, {b.x + 5, b.y + 4, b.w - 10, b.h - 8});
+    if (id < kFirstItem || id > kLastItem) return;
+    Rect pic{b.x + 5, b.y + 4, b.w - 10, b.h - 8};
+    int count = inventory::isCounted(id) ? badgeCount(n) : 0;
+    if (count > 1) {
+      dl.save();
+      dl.alpha(0.8);
+      drawItem(id, dl, {pic.x + 9, pic.y - 1, pic.w - 12, pic.h - 12});
+      dl.restore();
+      pic = {pic.x - 2, pic.y + 5, pic.w - 8, pic.h - 8};
+    }
+    drawItem(id, dl, pic);
+    if (count > 0) {
+      Rect badge{b.x + kBadge.x, b.y + kBadge.y, kBadge.w, kBadge.h};
+      countBadge(dl, badge);
+    }
+    if (inventory::panelFrameOf(id) > 0) examineMark(dl, b.x + 12, b.y + 12);
   });
   // The drag proxy shows item N on frame N.
   p.add("ItemProxy", [](const pf::Node& n, DrawList& dl) { drawItem(frameOf(n), dl, boxOf(n, kProxy)); });

@@ -1,5 +1,6 @@
 // The play HUD: walking arrows, the pause control (two looks), the hint button and the clock's plate.
 #include "art/painter_groups.h"
+#include "platform/text.h"
 #include "shell/layout.h"
 
 namespace art {
@@ -33,6 +34,17 @@ void registerHudPainters() {
   addBoxPainter("arrow.down", kDownBtn, [](DrawList& dl, Rect b) { arrowButton(dl, b, kPi / 2); });
   addBoxPainter("btn.hint", kWalkBtn, [](DrawList& dl, Rect b) { iconButton(dl, b, Icon::Bulb); });
   addBoxPainter("hud.clock", kTimerTxt, hudPlate);
+  // The ad countdown's plate says what its number is: the seconds until the next ad break. It shows
+  // only while the countdown shows a number.
+  pf::Painters::instance().add("hud.adCountdown", [](const pf::Node& n, DrawList& dl) {
+    auto* txt = n.parent() ? dynamic_cast<const pf::TextField*>(n.parent()->child("txt1")) : nullptr;
+    if (!txt || txt->text.empty() || !txt->visible) return;
+    Rect b = boxOf(n, kAdPlate);
+    hudPlate(dl, b);
+    double labelRight = b.x + (kAdTxt.x - kAdPlate.x);
+    dl.text("Ad in", (b.x + 6 + labelRight) / 2, b.y + b.h / 2 + 1,
+            {18, kGoldHi, pf::Align::Center, pf::VAlign::Middle, false});
+  });
   // Frame 1 while playing shows "pause"; frame 2 while paused shows "play" (press to go on).
   pf::Painters::instance().add("PauseButton", [](const pf::Node& n, DrawList& dl) {
     iconButton(dl, boxOf(n, {0, 0, kPauseBtn.w, kPauseBtn.h}), frameOf(n) == 2 ? Icon::Play : Icon::Pause);

@@ -195,20 +195,49 @@ void plateWithFaces(DrawList& dl, const LockRow& l, bool solved) {
   }
 }
 
-// The lock's sign on its cover.
-void emblem(DrawList& dl, const std::string& name, pf::Color ground, double cx, double cy, pf::Color ink) {
+// The lock's sign on its cover: one emblem that says what its dials show, never a row of faces that
+// could be read as the code (only the code is the code).
+void emblem(DrawList& dl, const std::string& name, double cx, double cy, pf::Color ink) {
   if (name == "lion") {
     drawItem(37, dl, {cx - 34, cy - 34, 68, 68});
   } else if (name == "arrow") {
-    arrowFace(dl, 1, 1, cx - 26, cy, 40, ink);
-    arrowFace(dl, 3, 1, cx + 26, cy, 40, ink);
+    // A compass rose: arrows, all ways at once.
+    for (int d = 0; d < 4; ++d) {
+      dl.save();
+      dl.translate(cx, cy);
+      dl.rotate(d * kPi / 2);
+      dl.beginPath();
+      dl.polygon({{0, -22}, {6, -6}, {0, -2}, {-6, -6}});
+      dl.fill(ink);
+      dl.restore();
+    }
+    dl.beginPath();
+    dl.circle(cx, cy, 13);
+    dl.stroke(ink, kLineThin);
   } else if (name == "shape") {
-    shapeFace(dl, 1, cx - 36, cy, 34, ink);
-    shapeFace(dl, 2, cx, cy, 34, ink);
-    shapeFace(dl, 3, cx + 36, cy, 34, ink);
+    // Shapes nested in one another: a circle round a square round a triangle.
+    dl.beginPath();
+    dl.circle(cx, cy, 22);
+    dl.stroke(ink, 3);
+    dl.beginPath();
+    dl.rect(cx - 14, cy - 14, 28, 28);
+    dl.stroke(ink, 3);
+    dl.beginPath();
+    dl.polygon({{cx, cy - 9}, {cx + 9, cy + 7}, {cx - 9, cy + 7}});
+    dl.fill(ink);
   } else {
-    symbolFace(dl, 1, cx - 26, cy, 40, ink, ground);
-    symbolFace(dl, 3, cx + 26, cy, 40, ink, ground);
+    // A ring of ticks, as round a sundial: the sign of the symbol dials.
+    dl.beginPath();
+    dl.circle(cx, cy, 20);
+    dl.stroke(ink, kLineThin);
+    for (int i = 0; i < 12; ++i) {
+      double a = i * kPi / 6, r0 = i % 3 ? 14 : 10;
+      dl.beginPath();
+      dl.moveTo(cx + std::cos(a) * r0, cy + std::sin(a) * r0);
+      dl.lineTo(cx + std::cos(a) * 20, cy + std::sin(a) * 20);
+      dl.stroke(ink, kLineThin);
+    }
+    dl.fillEllipse(cx, cy, 4, 4, ink);
   }
 }
 
@@ -243,7 +272,7 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockRow& l) {
   inkedFace(dl, kFront, 10, look.body);
   brassPlate(dl, plateOf(dialsOf(l)), 12);
   pf::Color ground = stuffColor(look.lid);
-  if (f != frames.cover) emblem(dl, l.name, ground, 210, 54, kInk);
+  if (f != frames.cover) emblem(dl, l.name, 210, 54, kInk);
   if (f == frames.dials) return;
   plateWithFaces(dl, l, false);  // under the cover, the dials wait on their first faces
   // Closed, or the cover lifting (a moving cover's run).
@@ -254,7 +283,7 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockRow& l) {
     dl.beginPath();
     dl.roundRect(lid.x + 16, lid.y + 14, lid.w - 32, lid.h - 28, 8);
     dl.stroke(withAlpha(kInk, 0.45), kLineThin);
-    emblem(dl, l.name, ground, 210, lid.y + lid.h / 2 - 8, mix(ground, kInk, 0.75f));
+    emblem(dl, l.name, 210, lid.y + lid.h / 2 - 8, mix(ground, kInk, 0.75f));
     pull(dl, 210, lid.bottom() - 24, 12, n.mouseEnabled ? 1 : 0);
   } else {
     cover(dl, Opening::Flap, lid, t, look.lid);
@@ -281,6 +310,21 @@ void paintDial(const pf::Node& n, DrawList& dl) {
   pf::Color faint = withAlpha(kInk, 0.3);
   if (face > 1) dialFace(dl, lock, face - 1, w.x + w.w / 2, w.y - 4, 30, faint);
   if (face < faces) dialFace(dl, lock, face + 1, w.x + w.w / 2, w.bottom() + 4, 30, faint);
+  bool atEnd = faces > 1 && face >= faces;
+  if (atEnd) {
+    // The last face: the drum has come to its stop. An iron bar with a pin closes the window's foot
+    // where the next face would peek in, and the window darkens at its edges.
+    Rect bar{w.x, w.bottom() - 20, w.w, 20};
+    dl.fillRect(bar.x, bar.y, bar.w, bar.h,
+                pf::Paint::linear(0, bar.y, 0, bar.bottom(), {{0, pf::rgb(0x5a5c60)}, {1, pf::rgb(0x2a2c30)}}));
+    for (double x = bar.x - 10; x < bar.right(); x += 12) {
+      dl.beginPath();
+      dl.moveTo(x, bar.bottom());
+      dl.lineTo(x + 10, bar.y);
+      dl.stroke(withAlpha(kShadow, 0.55), 3);
+    }
+    rivet(dl, bar.x + bar.w / 2, bar.y + bar.h / 2, 5);
+  }
   dl.restore();
   dl.beginPath();
   dl.moveTo(w.x, w.y + 22);
@@ -288,10 +332,10 @@ void paintDial(const pf::Node& n, DrawList& dl) {
   dl.moveTo(w.x, w.bottom() - 22);
   dl.lineTo(w.right(), w.bottom() - 22);
   dl.stroke(withAlpha(kInk, 0.35), kLineThin);
-  dialFace(dl, lock, face, w.x + w.w / 2, w.y + w.h / 2, 54, kInk);
+  dialFace(dl, lock, face, w.x + w.w / 2, w.y + w.h / 2 - (atEnd ? 8 : 0), atEnd ? 46 : 54, kInk);
   dl.beginPath();
   dl.roundRect(w.x, w.y, w.w, w.h, 8);
-  dl.stroke(kInk, kLineThin);
+  dl.stroke(kInk, atEnd ? kLine : kLineThin);
 }
 
 }  // namespace

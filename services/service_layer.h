@@ -13,7 +13,7 @@
 namespace services {
 
 // The close control of a full-screen card, top-right, fingertip-sized.
-inline constexpr pf::Rect kCloseBox{884, 16, 60, 60};
+inline constexpr pf::Rect kCloseBox{880, 10, 66, 66};
 
 class ServiceLayer : public pf::Clip {
  public:

@@ -311,11 +311,21 @@ void registerController() {
     } else {
       ch.push_back(shape("rateBtn", layout::kRateBtn, "btn.rate", from, to));
     }
-    Placement block = shape("blockAds", layout::kBlockAds, "btn.blockAds", from, to);
-    block.configure = [](pf::Node& n) {
+    auto hideWhenAdFree = [](pf::Node& n) {
       if (ads().adFree) n.visible = false;  // no advertising, nothing to block
     };
-    ch.push_back(block);
+    if (from == kPlaypageFrame) {
+      Placement block = shape("blockAds", layout::kBlockAds, "btn.blockAds", kPlaypageFrame, kInstructionFrame);
+      block.configure = hideWhenAdFree;
+      ch.push_back(block);
+      Placement onMain = shape("blockAds", layout::kBlockAdsMain, "btn.blockAds", kMainFrame, kMainFrame);
+      onMain.configure = hideWhenAdFree;
+      ch.push_back(onMain);
+    } else {
+      Placement block = shape("blockAds", layout::kBlockAds, "btn.blockAds", from, to);
+      block.configure = hideWhenAdFree;
+      ch.push_back(block);
+    }
   }
   ch.push_back(at("AdOnlyBadge", "AdOnlyBadge", layout::kAdOnlyBadge, kPlaypageFrame, kPlaypageFrame));
 
@@ -332,12 +342,10 @@ void registerController() {
   clockPlate.mouseEnabled = false;
   ch.push_back(clockPlate);
   ch.push_back(text("timer_txt", layout::kTimerTxt, art::clockText(), hudFrom, hudTo, kClockStartText));
-  Placement adText = text("txt1", layout::kAdTxt, art::smallText(), hudFrom, hudTo);
-  adText.configure = [base = adText.configure](pf::Node& n) {
-    base(n);
-    static_cast<pf::TextField&>(n).background = art::hudTextBacking();
-  };
-  ch.push_back(adText);
+  Placement adPlate = shape("adPlate", layout::kAdPlate, "hud.adCountdown", hudFrom, hudTo);
+  adPlate.mouseEnabled = false;
+  ch.push_back(adPlate);
+  ch.push_back(text("txt1", layout::kAdTxt, art::smallText(), hudFrom, hudTo));
   ch.push_back(shape("walk_btn", layout::kWalkBtn, "btn.hint", hudFrom, hudTo));
   ch.push_back(shape("WhiteTween", layout::kWhiteTween, "WhiteTween", hudFrom, hudTo));
   Placement panel = at("panel", "ExaminePanel", layout::kPanelPage, hudFrom, hudTo);

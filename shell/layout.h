@@ -1,6 +1,10 @@
 // Where the screens' controls and the play HUD sit on the 960 x 540 design canvas. The logic places
 // every named instance from here; the art draws inside these boxes. Boxes are {x, y, w, h} in the
 // parent's coordinates; an object's origin is its box's top-left unless said otherwise.
+//
+// Fingertip size: the canvas is stretched to the whole screen, so on an 844 x 390 landscape phone one
+// design pixel is 0.88 CSS px across and 0.72 down. Every control is at least kMinControlW x
+// kMinControlH design px, which is 44 CSS px or more both ways there (and on a 1180 x 820 tablet).
 #pragma once
 
 #include "platform/geometry.h"
@@ -10,6 +14,7 @@ namespace layout {
 using pf::Rect;
 
 constexpr double W = 960, H = 540;
+constexpr double kMinControlW = 52, kMinControlH = 62;
 
 // ---- Screens outside play (children of the controller on their own step) ----------------------
 // Menu "playpage".
@@ -17,8 +22,11 @@ constexpr Rect kPlayBtn{370, 248, 220, 86};      // play_btn, big and central, c
 constexpr Rect kRateBtn{40, 450, 150, 64};       // rateBtn, bottom-left on every screen that has it
 constexpr Rect kRateBtnMain{110, 450, 150, 64};  // rateBtn on "main", clear of the inventory bar
 constexpr Rect kBlockAds{770, 450, 150, 64};     // blockAds, bottom-right
-constexpr Rect kMoreGames{215, 450, 150, 64};    // MoreGamesButton, beside rateBtn (menu only)
-constexpr Rect kPrivacy{595, 452, 150, 56};      // PrivacyPolicyLink (menu only)
+// blockAds on "main": left of where the close-ups' Down arrow sits, so that a second tap on Down
+// (which leads back to "main") never lands on it.
+constexpr Rect kBlockAdsMain{656, 450, 150, 64};
+constexpr Rect kMoreGames{215, 450, 150, 64};  // MoreGamesButton, beside rateBtn (menu only)
+constexpr Rect kPrivacy{595, 450, 150, 64};    // PrivacyPolicyLink (menu only)
 // Instruction screen "instrcutionpage".
 constexpr Rect kNextBtn{700, 340, 200, 80};  // next_btns
 // End screen "finalpages".
@@ -33,11 +41,12 @@ constexpr Rect kFull{0, 0, W, H};
 constexpr Rect kLeftBtn{104, 226, 64, 88};
 constexpr Rect kRightBtn{888, 226, 64, 88};
 constexpr Rect kDownBtn{868, 462, 80, 64};  // bottom-right, clear of the banner strip
-// Top-right cluster: hint, pause, clock.
-constexpr Rect kWalkBtn{770, 8, 56, 56};     // walk_btn, the hint button
-constexpr Rect kPauseBtn{896, 8, 56, 56};    // pause_btn, frame 1 playing, frame 2 paused
-constexpr Rect kTimerTxt{650, 14, 110, 44};  // timer_txt
-constexpr Rect kAdTxt{834, 14, 56, 44};      // txt1, the ad countdown (small, beside the pause button)
+// Top-right cluster: the clock, the hint button, the ad countdown, pause.
+constexpr Rect kTimerTxt{590, 14, 110, 44};  // timer_txt
+constexpr Rect kWalkBtn{708, 4, 62, 62};     // walk_btn, the hint button
+constexpr Rect kAdPlate{778, 14, 110, 44};   // the ad countdown's plate: "Ad in" and the seconds
+constexpr Rect kAdTxt{834, 14, 50, 44};      // txt1, the ad countdown's number, on the plate's right
+constexpr Rect kPauseBtn{894, 4, 62, 62};    // pause_btn, frame 1 playing, frame 2 paused
 // The pause overlay covers the scene and the bar; its own resume control (the second pause_btn,
 // inside the holder `pauseHolder`) sits in its middle. The HUD pause_btn stays pressable above it.
 constexpr Rect kPauseBg{0, 0, W, H};
@@ -48,14 +57,14 @@ constexpr Rect kPauseHolder{400, 300, 160, 72};  // holder clip on the overlay; 
 constexpr double kBarX = 6, kBarY = 64;          // pannals position
 constexpr Rect kBarFrame{0, 0, 88, 420};         // the bar's backing, pannals coordinates
 constexpr Rect kBarWindow{4, 36, 80, 350};       // the visible part of the content
-constexpr Rect kUpArr{10, -22, 68, 56};          // Up_Arr (pannals coordinates), fingertip-sized
-constexpr Rect kDownArr{10, 386, 68, 56};        // Down_Arr
+constexpr Rect kUpArr{10, -28, 68, 62};          // Up_Arr (pannals coordinates), fingertip-sized
+constexpr Rect kDownArr{10, 386, 68, 62};        // Down_Arr
 constexpr double kContentX = 4, kContentY = 20;  // content's start offset (pannals coordinates)
 constexpr double kPlaceStep = 69.4;              // 5 places = 347, one scroll step
 constexpr double kAnchorX = 4, kAnchorY0 = 20;   // nn0 at (kAnchorX, kAnchorY0); nn<i> below it
 constexpr Rect kSlot{0, 0, 72, 64};              // a slot md<N>, origin top-left
 constexpr double kSlotRestX = -900;              // where untaken slots rest (content x), out of view
-constexpr Rect kBadge{46, 40, 26, 22};           // gtxt, the count badge inside slots 36..41
+constexpr Rect kBadge{42, 38, 30, 24};           // gtxt, the count badge inside slots 36..41
 inline double anchorY(int i) {
   return kAnchorY0 + i * kPlaceStep;
 }
@@ -72,7 +81,7 @@ constexpr double kShortFlightX = 470, kShortFlightY = 230;
 constexpr double kPanelOpenX = 507, kPanelOpenY = 180;
 constexpr double kPanelClosedX = 1500, kPanelClosedY = 230;
 constexpr Rect kPanelPage{-300, -150, 600, 450};  // panel coordinates: x 207..807, y 30..480 on screen
-constexpr Rect kPanelBtn{244, -146, 52, 52};      // btn, close
+constexpr Rect kPanelBtn{236, -150, 62, 62};      // btn, close
 // A page's prop (its own box 420 x 340) stands centred on the page: origin at (-210, -95).
 constexpr double kPagePropX = -210, kPagePropY = -95;
 constexpr Rect kWhiteTween{0, 0, W, H};  // the dimmer
