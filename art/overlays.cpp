@@ -6,6 +6,7 @@
 #include "art/painter_groups.h"
 #include "art/panel_pages.h"
 #include "platform/engine.h"
+#include "shell/ads.h"
 #include "shell/layout.h"
 
 namespace art {
@@ -70,8 +71,9 @@ void offlinePopUp(const pf::Node& n, DrawList& dl) {
             {23, kInk, pf::Align::Center, pf::VAlign::Middle, false}, 30);
 }
 
-void adBreakClip(const pf::Node& n, DrawList& dl) {
-  const int last = 122;
+// A break's card: the "Advertisement" tag, a ring that fills up over the clip's frames with the
+// seconds left in its middle, and a line saying what comes next.
+void breakCard(const pf::Node& n, DrawList& dl, int last, const std::string& caption) {
   int f = frameOf(n);
   Rect area = boxOf(n, layout::kAdBreak);
   double in = easeBack(phase(f, 1, 12)), out = phase(f, last - 10, last);
@@ -104,9 +106,16 @@ void adBreakClip(const pf::Node& n, DrawList& dl) {
   // The number pulses as each second begins.
   double beat = 1 + 0.12 * (1 - phase((f - 1) % pf::kFrameRate, 0, 8));
   dl.text(std::to_string(left), cx, ry + 2, {48 * beat, kInk, pf::Align::Center, pf::VAlign::Middle, true});
-  dl.text("Your game goes on in a moment", cx, inner.bottom() - 44,
-          {22, kInk, pf::Align::Center, pf::VAlign::Middle, false});
+  dl.text(caption, cx, inner.bottom() - 44, {22, kInk, pf::Align::Center, pf::VAlign::Middle, false});
   dl.restore();
+}
+
+void adBreakClip(const pf::Node& n, DrawList& dl) {
+  breakCard(n, dl, game::kBreakFrames, "Your game goes on in a moment");
+}
+
+void videoBreakClip(const pf::Node& n, DrawList& dl) {
+  breakCard(n, dl, game::kVideoBreakFrames, "A short video comes next");
 }
 
 void examinePanel(const pf::Node& n, DrawList& dl) {
@@ -141,13 +150,15 @@ void registerOverlayPainters() {
   p.add("OfflinePopUp", offlinePopUp);
   addBoxPainter("btn.ok", kOkBtn,
                 [](DrawList& dl, Rect b) { labelButton(dl, b, "Quit", Icon::Quit, ButtonTone::Primary, 28); });
-  // The overlay darkens the game while a break runs (label "adv"); its other frames show nothing.
+  // The overlay darkens the game while a break runs (label "adv" or "video"); its other frames show
+  // nothing.
   p.add("AdBreakOverlay", [](const pf::Node& n, DrawList& dl) {
     auto* c = dynamic_cast<const pf::Clip*>(&n);
-    bool running = c ? c->currentLabel() == "adv" : false;
+    bool running = c && (c->currentLabel() == "adv" || c->currentLabel() == "video");
     if (running) dimmer(dl, boxOf(n, kAdBreak), 0.85);
   });
   p.add("AdBreakClip", adBreakClip);
+  p.add("VideoBreakClip", videoBreakClip);
   p.add("BlackTween", blackTween);
   // The dimmer behind an examined item: darkens the scene but leaves the bar clear, since the
   // player drags items from the bar onto the page.

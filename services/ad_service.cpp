@@ -122,6 +122,14 @@ void Ads::preloadInterstitialAd() {
   requestInterstitial(false, "Preoading interstitial..", "Waiting for interstitial to preload.");
 }
 
+void Ads::breakInterstitial() {
+  auto* b = banner();
+  if (b && b->interstitialLoaded())
+    showPendingInterstitial();
+  else
+    showInterstitialAd();
+}
+
 void Ads::showPendingInterstitial() {
   auto* b = banner();
   if (b && b->interstitialLoaded()) {
@@ -145,6 +153,13 @@ void Ads::VideoAdsSetup() {
 
 void Ads::VideoRequestFun() {
   if (auto* v = video()) v->request(kVideoZone);
+}
+
+bool Ads::videoBreakDue() const {
+  auto* b = banner();
+  auto* v = video();
+  if (b && b->interstitialLoaded()) return false;
+  return v && v->supported() && RequestFilled && interstitialVideoAd.has_value();
 }
 
 void Ads::VideoAdFun() {
@@ -219,7 +234,7 @@ void Ads::timerFun() {
   if (auto* t = childAs<pf::TextField>("txt1")) t->text = std::to_string(static_cast<int>(timeCnt));
   if (timeCnt <= 0) {
     timeCnt = settings::kAdBreakSeconds;
-    if (auto* overlay = clipChild("nMc")) overlay->gotoAndStop("adv");
+    if (auto* overlay = clipChild("nMc")) overlay->gotoAndStop(videoBreakDue() ? "video" : "adv");
     restartAdTick();
   }
 }

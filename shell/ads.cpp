@@ -323,14 +323,17 @@ void Ads::resetvaribl() {
 // ---- Background and foreground ----
 bool Ads::adBreakRunning() const {
   auto* overlay = clipChild("nMc");
-  return overlay && overlay->currentLabel() == "adv";
+  return overlay && (overlay->currentLabel() == "adv" || overlay->currentLabel() == "video");
 }
 
 void Ads::handleDeactivate() {
   if (auto* s = pf::eng().services().sound) s->stopAll();
   if (adBreakRunning()) {
+    // The interstitial break is held on its frames 2 to 88; the video break on every frame before it
+    // asks for its video, which is never shown to a game in the background.
     auto* ins = clipChild("nMc")->childAs<pf::Clip>("ins");
-    if (ins && ins->currentFrame() >= 2 && ins->currentFrame() <= 88) {
+    const int lastHeld = ins && ins->kindName() == "VideoBreakClip" ? kVideoBreakShowFrame - 1 : 88;
+    if (ins && ins->currentFrame() >= 2 && ins->currentFrame() <= lastHeld) {
       adStatus = true;
       ins->stop();
     }

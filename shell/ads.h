@@ -24,6 +24,11 @@ constexpr int kLastSceneFrame = 43;  // "f39"
 constexpr int kFinalFrame = 44;      // "finalpages"
 constexpr int kItemCount = 42;       // item kinds and inventory slots
 
+// The two break clips of the ad-break overlay `nMc`.
+constexpr int kBreakFrames = 122;         // AdBreakClip: its last frame brings the interstitial
+constexpr int kVideoBreakFrames = 100;    // VideoBreakClip: its last frame ends the break
+constexpr int kVideoBreakShowFrame = 97;  // VideoBreakClip: the video is asked for here
+
 // What timer_txt shows at the start of a game, before the first counted second.
 inline constexpr const char* kClockStartText = "00:00";
 
@@ -226,6 +231,11 @@ class Ads : public pf::Clip {
   void initAds();
   void timerFun();
   void restartAdTick();  // stops the running countdown tick and starts a new one
+  // A break's interstitial (AdBreakClip's last frame): the preloaded one at once when the service has
+  // it, else one loaded and shown when it arrives.
+  void breakInterstitial();
+  // A break begins as the video break (VideoBreakClip) when a video is ready and no interstitial is.
+  bool videoBreakDue() const;
   void isConnectionOn();
   void okBtnFun();  // the offline pop-up's button quits
   void rateAppFun();
@@ -239,7 +249,8 @@ class Ads : public pf::Clip {
   void playVideo();
   void hintVideoClosed();
 
-  // The HUD's ad-break overlay when it exists and is at "adv".
+  // The HUD's ad-break overlay when it exists and runs a break: at "adv" (the interstitial break,
+  // AdBreakClip) or at "video" (the video break, VideoBreakClip).
   bool adBreakRunning() const;
 
   void onFrame(int frame) override;

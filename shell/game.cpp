@@ -57,6 +57,7 @@ nlohmann::json stateDump(pf::Engine& engine) {
   if (auto* p = a->child("popUp")) j["popUp"] = p->visible ? "shown" : "hidden";
   if (auto* s = a->childAs<pf::Clip>("splash")) j["splash.frame"] = s->currentFrame();
   if (auto* n = a->childAs<pf::Clip>("nMc")) j["nMc"] = n->currentLabel();
+  if (auto* i = a->findAs<pf::Clip>("nMc.ins")) j["nMc.ins.frame"] = i->currentFrame();
   if (auto* d = a->findAs<pf::Clip>("door"); d && d->kindName() == "ExitDoorClip") j["door.frame"] = d->currentFrame();
   return j;
 }

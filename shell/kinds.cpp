@@ -208,30 +208,47 @@ void registerHudClips() {
   dialog.children.push_back(shape("vidNo_Btn", layout::kVidNo, "btn.no"));
   add(std::move(dialog));
 
-  // The break clip: frame 122 ends the break with an interstitial and a fresh countdown.
+  // The break clip: its last frame ends the break with an interstitial and a fresh countdown.
   pf::ClipKind breakClip;
   breakClip.name = "AdBreakClip";
-  breakClip.frames = 122;
+  breakClip.frames = kBreakFrames;
   breakClip.extent = layout::kAdBreak;
   breakClip.scripts[1] = [](pf::Clip& c) { c.play(); };
-  breakClip.scripts[122] = [](pf::Clip& c) {
+  breakClip.scripts[kBreakFrames] = [](pf::Clip& c) {
     c.stop();
     Ads& a = ads();
-    a.showInterstitialAd();
+    a.breakInterstitial();
     a.restartAdTick();
     if (auto* overlay = a.childAs<pf::Clip>("nMc")) overlay->gotoAndStop("ends");
   };
   add(std::move(breakClip));
 
-  // The ad-break overlay rests on 1 (before the first break), 3 "ends" and 5 "adv" (a break runs).
-  // It takes no input itself; during a break its clip `ins` covers the scene.
+  // The video break, run when a video is ready and no interstitial is: near its end it shows the
+  // video, and its last frame ends the break. The countdown tick, restarted when the break began,
+  // runs on; the video itself holds the clock and the countdown while it covers the game.
+  pf::ClipKind videoBreak;
+  videoBreak.name = "VideoBreakClip";
+  videoBreak.frames = kVideoBreakFrames;
+  videoBreak.extent = layout::kAdBreak;
+  videoBreak.scripts[1] = [](pf::Clip& c) { c.play(); };
+  videoBreak.scripts[kVideoBreakShowFrame] = [](pf::Clip&) { ads().VideoAdFun(); };
+  videoBreak.scripts[kVideoBreakFrames] = [](pf::Clip& c) {
+    c.stop();
+    if (auto* overlay = ads().childAs<pf::Clip>("nMc")) overlay->gotoAndStop("ends");
+  };
+  add(std::move(videoBreak));
+
+  // The ad-break overlay rests on 1 (before the first break), 3 "ends", 5 "adv" (the interstitial
+  // break runs) and 6 "video" (the video break runs); both breaks' clips stand under `ins`. It takes
+  // no input itself; during a break its clip `ins` covers the scene.
   pf::ClipKind overlay;
   overlay.name = "AdBreakOverlay";
-  overlay.frames = 5;
-  overlay.labels = {{"ends", 3}, {"adv", 5}};
+  overlay.frames = 6;
+  overlay.labels = {{"ends", 3}, {"adv", 5}, {"video", 6}};
   overlay.extent = layout::kAdBreak;
   overlay.mouseEnabled = false;
   overlay.children.push_back(at("ins", "AdBreakClip", layout::kAdBreak, 5, 5));
+  overlay.children.push_back(at("ins", "VideoBreakClip", layout::kAdBreak, 6, 6));
   restEverywhere(overlay);
   overlay.scripts[3] = [](pf::Clip& c) {
     c.stop();

@@ -92,9 +92,9 @@ TEST(ArtFrames, TheDimmerDarkensTheSceneButLeavesTheBarClear) {
 
 // Clips whose resting frames show nothing, and those that show one picture per frame.
 TEST(ArtFrames, OverlaysShowOnlyOnTheFramesThatCarryThem) {
-  for (int f = 1; f <= 5; ++f) {
-    auto t = makeTestClip("AdBreakOverlay", 5, layout::kAdBreak, f, {{"ends", 3}, {"adv", 5}});
-    EXPECT_EQ(paint("AdBreakOverlay", *t.clip).empty(), f != 5) << "ad-break overlay frame " << f;
+  for (int f = 1; f <= 6; ++f) {
+    auto t = makeTestClip("AdBreakOverlay", 6, layout::kAdBreak, f, {{"ends", 3}, {"adv", 5}, {"video", 6}});
+    EXPECT_EQ(paint("AdBreakOverlay", *t.clip).empty(), f < 5) << "ad-break overlay frame " << f;
   }
   auto closed = makeTestClip("ExaminePanel", 8, layout::kPanelPage, 1);
   EXPECT_TRUE(paint("ExaminePanel", *closed.clip).empty());

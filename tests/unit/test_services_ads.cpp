@@ -127,23 +127,42 @@ TEST_F(Ads, TheCountdownStandsStillUnderEachHaltingCondition) {
   }
 }
 
-// A break reaches its frame 122: the interstitial is asked for and counting starts again.
-void breakEnds(Fixture& f, bool refuse) {
+// A break reaches its last frame: the interstitial shows (the preloaded one at once, else one loaded
+// then) and counting starts again. No video is ready, so the breaks are interstitial breaks.
+enum class AtTheEnd { Preloaded, LoadedThen, Refused };
+
+void breakEnds(Fixture& f, AtTheEnd c) {
+  f.sim.video.nextRequest(pf::SimOutcome::Never);
   f.startGame();
-  f.toPlay();
+  f.run("until label playpage 20000\n");
+  // Without a preloaded interstitial: the load after the splash's one is refused.
+  if (c != AtTheEnd::Preloaded) f.sim.banner.refuseNextLoad();
+  f.run(
+      "tap serviceLayer.interstitial.close\n"
+      "tap play_btn\n"
+      "tap next_btns\n"
+      "wait 1500\n");
+  ASSERT_EQ(f.sim.banner.interstitialLoaded(), c == AtTheEnd::Preloaded);
   f.ads().timeCnt = 1;
-  if (refuse) f.sim.banner.refuseNextLoad();
   f.run(
       "wait 1000\n"
-      "expect nMc adv\n"
-      "until nMc ends 5000\n");
-  EXPECT_EQ(f.logCount("Can't load right now- did you wait for the old interstitial to finish?"), refuse ? 1 : 0);
+      "expect nMc adv\n");
+  if (c == AtTheEnd::Refused) f.sim.banner.refuseNextLoad();
+  const int refusals = f.logCount("Can't load right now- did you wait for the old interstitial to finish?");
+  const int loads = f.logCount("Loading interstitial..");
+  f.run("until nMc ends 5000\n");
+  EXPECT_EQ(f.logCount("Can't load right now- did you wait for the old interstitial to finish?") - refusals,
+            c == AtTheEnd::Refused ? 1 : 0);
+  EXPECT_EQ(f.logCount("Loading interstitial..") - loads, c == AtTheEnd::Preloaded ? 0 : 1);
+  EXPECT_EQ(f.logCount("Showing preloaded interstitial."), c == AtTheEnd::Preloaded ? 2 : 1);  // with the splash's
   EXPECT_TRUE(pf::eng().timers().active(f.ads().tInt));
+  // The preloaded one covers the game as the break's card goes; a loaded one follows when it arrives.
+  EXPECT_EQ(f.shown("serviceLayer.interstitial"), c == AtTheEnd::Preloaded);
   f.run("wait 1500\n");
-  EXPECT_EQ(f.shown("serviceLayer.interstitial"), !refuse);
+  EXPECT_EQ(f.shown("serviceLayer.interstitial"), c != AtTheEnd::Refused);
   double left = f.ads().timeCnt;
   int counted = f.ads().timerunss;
-  if (!refuse) {
+  if (c != AtTheEnd::Refused) {
     // The interstitial covers the game: neither the countdown nor the play clock counts under it.
     f.run("wait 3000\n");
     EXPECT_EQ(f.ads().timeCnt, left);
@@ -176,12 +195,54 @@ TEST_F(Ads, TheClockWaitsUntilTheLastOfTwoOverlappingFullScreenAdsIsGone) {
   EXPECT_EQ(ads().timerunss, counted + 1);
 }
 
-TEST_F(Ads, ABreakEndsWithAnInterstitial) {
-  breakEnds(*this, false);
+TEST_F(Ads, ABreakEndsWithThePreloadedInterstitialAtOnce) {
+  breakEnds(*this, AtTheEnd::Preloaded);
+}
+
+TEST_F(Ads, ABreakWithNoInterstitialPreloadedLoadsOneAtItsEnd) {
+  breakEnds(*this, AtTheEnd::LoadedThen);
 }
 
 TEST_F(Ads, ABreakWhoseInterstitialIsRefusedGoesOnWithoutOne) {
-  breakEnds(*this, true);
+  breakEnds(*this, AtTheEnd::Refused);
+}
+
+// With a video ready and no interstitial, the break is the video break: its card, the video near its
+// end over the game, and no interstitial. The video holds the clock and the countdown until closed.
+TEST_F(Ads, WithAVideoReadyAndNoInterstitialTheBreakShowsTheVideo) {
+  startGame();
+  run("until label playpage 20000\n");
+  sim.banner.refuseNextLoad();
+  run("tap serviceLayer.interstitial.close\n"
+      "tap play_btn\n"
+      "tap next_btns\n"
+      "wait 1500\n");
+  ASSERT_TRUE(ads().RequestFilled);
+  ads().timeCnt = 1;
+  run("wait 1000\n"
+      "expect nMc video\n");
+  auto* ins = ads().findAs<pf::Clip>("nMc.ins");
+  ASSERT_NE(ins, nullptr);
+  EXPECT_EQ(ins->kindName(), "VideoBreakClip");
+  const int counted = ads().timerunss;
+  run("until nMc.ins.frame 96 5000\n");
+  EXPECT_FALSE(sim.video.playing());
+  run("until nMc.ins.frame 97 100\n");
+  EXPECT_TRUE(sim.video.playing());
+  run("until nMc ends 200\n");
+  EXPECT_FALSE(shown("serviceLayer.interstitial"));
+  EXPECT_EQ(logCount("Loading interstitial.."), 0);
+  EXPECT_EQ(logCount("Showing preloaded interstitial."), 1);  // the splash's only
+  run("wait 5000\n");
+  ASSERT_TRUE(sim.video.closable());
+  EXPECT_EQ(ads().timerunss, counted);
+  EXPECT_EQ(ads().timeCnt, 600);
+  run("tap serviceLayer.video.close\n");
+  EXPECT_TRUE(pages().empty());  // a break's video is no hint: no walkthrough page
+  EXPECT_FALSE(ads().RequestFilled);
+  run("wait 1000\n");
+  EXPECT_EQ(ads().timerunss, counted + 1);
+  EXPECT_EQ(ads().timeCnt, 599);
 }
 
 TEST_F(Ads, TheBackgroundHoldsTheBreakClipOnlyOnFramesTwoToEightyEight) {
@@ -207,6 +268,38 @@ TEST_F(Ads, TheBackgroundHoldsTheBreakClipOnlyOnFramesTwoToEightyEight) {
       auto alive = std::dynamic_pointer_cast<pf::Clip>(insRef.lock());
       EXPECT_TRUE(frame == 1 || !alive || !ads().child("nMc")->find("ins") || alive->currentFrame() != frame);
     }
+    engine.reset();
+  }
+}
+
+// The video break is held in the background on every frame before it asks for its video: a game in
+// the background is never shown one, and coming back plays the break on to it.
+TEST_F(Ads, TheBackgroundHoldsTheVideoBreakBeforeItsVideo) {
+  const std::pair<int, bool> cases[] = {{2, true}, {96, true}, {97, false}};
+  for (auto [frame, held] : cases) {
+    SCOPED_TRACE(frame);
+    startGame("ARM");
+    toPlay();
+    run("wait 1500\n");
+    ASSERT_TRUE(ads().RequestFilled);
+    ads().childAs<pf::Clip>("nMc")->gotoAndStop("video");
+    auto* ins = ads().findAs<pf::Clip>("nMc.ins");
+    ASSERT_NE(ins, nullptr);
+    ins->gotoAndPlay(frame);
+    run("lifecycle background\n"
+        "wait 5000\n");
+    EXPECT_EQ(ads().adStatus, held);
+    if (held) {
+      EXPECT_EQ(ins->currentFrame(), frame);
+      EXPECT_FALSE(sim.video.playing());
+      run("lifecycle activate\n"
+          "until nMc ends 5000\n");
+      EXPECT_TRUE(sim.video.playing());
+    } else {
+      run("expect nMc ends\n");
+    }
+    run("wait 5000\n"
+        "tap serviceLayer.video.close\n");  // the next case's game starts with no video up
     engine.reset();
   }
 }

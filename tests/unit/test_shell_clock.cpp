@@ -23,6 +23,7 @@ TEST_F(Clock, EachHaltingConditionStopsTheTickAndNothingElseChanges) {
       {"offline", [](game::Ads&, bool on) { MyVar.monVal = on; }},
       {"hint offer open", [](game::Ads&, bool on) { MyVar.Hint_clicked = on; }},
       {"ad break", [](game::Ads& a, bool on) { a.childAs<pf::Clip>("nMc")->gotoAndStop(on ? "adv" : "ends"); }},
+      {"video break", [](game::Ads& a, bool on) { a.childAs<pf::Clip>("nMc")->gotoAndStop(on ? "video" : "ends"); }},
   };
   start();
   toMain();
