@@ -92,13 +92,26 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
   if (fall <= 0) {
     // Still whole: one face, so no seams show between the pieces-to-be.
     inkedFace(dl, n, 8, f);
-    // A hairline in one corner: brittle, it would break under a blow.
+    // Brittle, it would break under a blow: a chipped corner and a crack running across the face,
+    // bold enough to read from across the room.
     dl.beginPath();
-    dl.moveTo(n.right() - 4, n.y + n.h * 0.62);
-    dl.lineTo(n.right() - 16, n.y + n.h * 0.7);
-    dl.lineTo(n.right() - 22, n.y + n.h * 0.84);
-    dl.lineTo(n.right() - 34, n.y + n.h * 0.9);
-    dl.stroke(withAlpha(kInk, 0.6), 1.5);
+    dl.polygon(
+        {{n.right() - 2, n.y + 2}, {n.right() - 34, n.y + 2}, {n.right() - 22, n.y + 16}, {n.right() - 2, n.y + 30}});
+    dl.fill(mix(stuffColor(f), kWoodDeep, 0.65f));
+    const pf::Point seam[] = {{n.right() - 22, n.y + 16},          {n.right() - 44, n.y + n.h * 0.3},
+                              {n.right() - 40, n.y + n.h * 0.45},  {n.x + n.w * 0.55, n.y + n.h * 0.55},
+                              {n.x + n.w * 0.4, n.y + n.h * 0.72}, {n.x + n.w * 0.3, n.bottom() - 2}};
+    dl.beginPath();
+    dl.moveTo(seam[0].x, seam[0].y);
+    for (const auto& q : seam) dl.lineTo(q.x, q.y);
+    dl.moveTo(seam[3].x, seam[3].y);
+    dl.lineTo(n.x + n.w * 0.3, n.y + n.h * 0.42);
+    dl.lineTo(n.x + 4, n.y + n.h * 0.36);
+    dl.stroke(withAlpha(kCream, 0.45), 6);
+    dl.save();
+    dl.translate(-1.5, -1.5);
+    dl.stroke(withAlpha(kInk, 0.9), 4.5);
+    dl.restore();
   }
   for (int i = 0; i < pieces && fall > 0; ++i) {
     double a0 = 2 * kPi * i / pieces + 0.3 * hash01(f.seed, i);

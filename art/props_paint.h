@@ -57,9 +57,44 @@ enum class Opening { Door, DoubleDoor, Flap, Shutter, Slide, Sink, Shatter, Pry,
 // The hollow itself is the caller's; `tool` (0 = none) is the item seen working the opening.
 void cover(DrawList& dl, Opening how, Rect n, double t, const Finish& f, int tool = 0);
 
+// What a prop's body is, so each reads as its own thing at a glance, near and far (its silhouette
+// and fittings; the cover and the hollow stay the caller's). Box is the plain rounded casing.
+enum class Form {
+  Box,
+  Crate,         // planks between corner battens, nailed
+  Casket,        // domed lid, brass bands, ball feet
+  Lacquer,       // overhanging lid, gilt corner guards, flared feet
+  Cabinet,       // cornice and plinth, panelled sides
+  Cupboard,      // a small cupboard on tall turned legs
+  Chest,         // wide lid, iron straps, ring handles at the ends, bun feet
+  JewelBox,      // a curved lid, little feet, a gilt band
+  Coffer,        // brass corners and a carrying handle on top
+  Oven,          // a clay oven with an arched top, sealed
+  Slope,         // a writing slope: the top falls towards the front
+  Overmantel,    // a carved panel under a pediment, two columns
+  Safe,          // a steel door on two hinges, a dial and a handle
+  Caddy,         // a tea caddy: a hipped lid with a finial
+  ToolChest,     // iron, riveted, a bar handle on top and two latches
+  Vitrine,       // glass on a wooden base, the top framed
+  IronBox,       // riveted iron bands, rings at the sides
+  Trunk,         // a travel trunk: straps, a leather handle, studs
+  NailedDrawer,  // a drawer in its frame, planks nailed over it
+  SewingBox,     // a sewing basket: woven sides, a pin cushion, a spool
+  Jar,           // a stoneware jar, its mouth sealed with plaster
+  Reliquary,     // a little house: a gabled roof, a finial
+  Planter,       // a tapering pot with a rim
+  MusicBox,      // a rounded lid and a winding crank at the side
+  ClockCase,     // the trunk of the tall clock, its pendulum behind glass
+};
+// The body of form `form` round the box `r` (under the hollow and the cover), and what lies over
+// the cover (bands, glass, a seal's cracks) drawn after it; `t` is how far the cover has opened.
+void formBody(DrawList& dl, Form form, Rect r, const Finish& f);
+void formOver(DrawList& dl, Form form, Rect r, Rect niche, const Finish& f, double t);
+
 // A box prop as most props are drawn: a casing, a hollow behind a cover that opens one way, a row of
 // sockets or recesses under the hollow, and what it wants engraved on its cover.
 struct BoxLook {
+  Form form = Form::Box;
   Finish body;
   Finish lid;
   Opening how = Opening::Door;

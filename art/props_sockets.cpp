@@ -72,7 +72,8 @@ struct SocketBoxLook {
 const std::vector<SocketBoxLook>& boxes() {
   static const std::vector<SocketBoxLook> rows = {
       {"GreenRevealBox",
-       {.body = {Stuff::Stone, pf::rgb(0x6f7f68), 51},
+       {.form = Form::Trunk,
+        .body = {Stuff::Stone, pf::rgb(0x6f7f68), 51},
         .lid = {Stuff::Stone, pf::rgb(0x8a9a80), 52},
         .how = Opening::Shutter,
         .recesses = 2,
@@ -80,7 +81,8 @@ const std::vector<SocketBoxLook>& boxes() {
         .niche = {132, 92, 156, 132},
         .lining = pf::rgb(0x2f4a34)}},
       {"Shape1RevealBox",
-       {.body = {Stuff::DarkWood, {}, 53},
+       {.form = Form::Coffer,
+        .body = {Stuff::DarkWood, {}, 53},
         .lid = {Stuff::Brass, {}, 54},
         .how = Opening::DoubleDoor,
         .recesses = 4,
@@ -88,7 +90,8 @@ const std::vector<SocketBoxLook>& boxes() {
         .niche = {132, 92, 156, 132},
         .lining = pf::rgb(0x27395a)}},
       {"PinkRevealBox",
-       {.body = {Stuff::Lacquer, pf::rgb(0x8a3a5a), 55},
+       {.form = Form::JewelBox,
+        .body = {Stuff::Lacquer, pf::rgb(0x8a3a5a), 55},
         .lid = {Stuff::Lacquer, pf::rgb(0xa8507a), 56},
         .how = Opening::Flap,
         .recesses = 3,
@@ -101,7 +104,8 @@ const std::vector<SocketBoxLook>& boxes() {
 
 // The outer lid over the whole face, shut on frame 1.
 void outerLid(DrawList& dl, const BoxLook& look, double invite) {
-  Rect r{look.body_box.x + 10, look.body_box.y + 10, look.body_box.w - 20, look.body_box.h - 20};
+  // Over the hollow and its row, inside the body's own fittings.
+  Rect r{look.niche.x - 34, look.niche.y - 26, look.niche.w + 68, look.niche.h + 116};
   inkedFace(dl, r, 10, look.lid);
   // A raised panel and a hasp that asks to be lifted.
   dl.beginPath();
@@ -125,7 +129,7 @@ void registerSocketPainters() {
     p.add(b->kind, [b](const pf::Node& n, DrawList& dl) {
       int f = propFrame(n), last = propFrames(n);
       if (f == 1) {
-        casing(dl, b->look.body_box, b->look.body);
+        formBody(dl, b->look.form, b->look.body_box, b->look.body);
         outerLid(dl, b->look, n.mouseEnabled ? 1 : 0);
         return;
       }

@@ -64,9 +64,17 @@ void onTop(DrawList& dl, pf::Color wood, int seed) {
   shadowsOnTop(dl);
 }
 
-// The bottom of a hung painting's gilt frame, cut by the canvas top (the wall over a table).
-void hungFrameEdge(DrawList& dl) {
-  giltFrame(dl, {130, -60, 190, 150}, 22);
+// The bottom of a hung painting, cut by the canvas top (the wall over a table): that wall's painting
+// seen near, drawn by `subject` into its canvas.
+void hungFrameEdge(DrawList& dl, void (*subject)(DrawList&, Rect)) {
+  Rect in{130, -60, 190, 150};
+  dl.save();
+  dl.beginPath();
+  dl.rect(in.x, in.y, in.w, in.h);
+  dl.clip();
+  subject(dl, {in.x, in.y - 60, in.w, in.h + 60});
+  dl.restore();
+  giltFrame(dl, in, 22);
 }
 
 // The front edge of a top seen near, at the canvas bottom; drawer pulls when it has drawers.
@@ -75,8 +83,8 @@ void frontEdge(DrawList& dl, double y, pf::Color base, bool pulls) {
               pf::Paint::linear(0, y, 0, kH, {{0, mix(base, kWoodDeep, 0.2f)}, {1, mix(base, kWoodDeep, 0.6f)}}));
   lineAcross(dl, y, kInk, kLine);
   dl.fillRect(0, y + 1.5, kW, 3, withAlpha(kWoodHi, 0.6));
-  if (pulls)
-    for (double x : {200.0, 760.0}) brassPlate(dl, {x - 40, y + 14, 80, 12}, 6);
+  if (pulls)  // a moulding where a drawer's edge would be: the drawers are fixed, drawn without pulls
+    for (double x : {200.0, 760.0}) outlineRect(dl, {x - 120, y + 12, 240, 60}, kLineThin);
 }
 
 // The sill under an opening: the prop stands at its back, and it runs out to the right, where a
@@ -186,7 +194,7 @@ void f11(DrawList& dl) {  // the wall shelf: the board and its brackets below
 }
 void f17(DrawList& dl) {  // the side table, a lace doily under the mug
   onTop(dl, kWood, 17);
-  hungFrameEdge(dl);
+  hungFrameEdge(dl, portrait);
   dl.beginPath();
   for (int i = 0; i < 24; ++i) {
     double a = i * kPi / 12;
@@ -266,7 +274,7 @@ void f25(DrawList& dl) {  // the display case's glass-edged top
 }
 void f27(DrawList& dl) {  // the lock box's dark stand, the hung painting's frame above
   onTop(dl, kWoodLo, 27);
-  hungFrameEdge(dl);
+  hungFrameEdge(dl, seascape);
   frontEdge(dl, 505, kWoodLo, false);
   nearLight(dl);
 }
@@ -381,16 +389,10 @@ void f21(DrawList& dl) {  // the devil panel set into the chimney's stone
   slab(dl, {0, 480, kW, 60}, 24, kWoodHi, 21);  // the mantel's edge below
   nearLight(dl);
 }
-void f22(DrawList& dl) {  // the wall safe's opening, brass-edged
+void f22(DrawList& dl) {  // the wall safe set into the wall, a ledge under it
   nearWallpaper(dl);
   Rect hole{kProp.x - 24, kProp.y - 24, kProp.w + 48, kProp.h + 40};
   recess(dl, hole, kWallLo);
-  dl.beginPath();
-  dl.rect(hole.x - 8, hole.y - 8, hole.w + 16, hole.h + 16);
-  dl.stroke(kGoldLo, 12);
-  dl.beginPath();
-  dl.rect(hole.x - 14, hole.y - 14, hole.w + 28, hole.h + 28);
-  dl.stroke(kInk, kLineThin);
   sill(dl, kWood);
   nearLight(dl);
 }

@@ -169,7 +169,7 @@ void body(DrawList& dl, Rect r, pf::Color base, int seed, bool vertical) {
   outlineRect(dl, r, kLine);
 }
 
-void frontPanel(DrawList& dl, Rect r, int seed, bool knob) {
+void frontPanel(DrawList& dl, Rect r, int seed) {
   woodPlank(dl, r, mix(kWood, kWoodHi, 0.15f), seed);
   dl.beginPath();
   dl.moveTo(r.x + 2, r.bottom() - 2);
@@ -177,12 +177,12 @@ void frontPanel(DrawList& dl, Rect r, int seed, bool knob) {
   dl.lineTo(r.right() - 2, r.y + 2);
   dl.stroke(withAlpha(kWoodDeep, 0.6), kLineThin);
   outlineRect(dl, r, kLineThin);
-  double cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-  if (knob) {
-    rivet(dl, cx, cy, std::max(3.0, std::min(r.w, r.h) * 0.09));
-  } else {
-    double hw = std::min(40.0, r.w * 0.35);
-    brassPlate(dl, {cx - hw / 2, cy - 3, hw, 6}, 3);
+  // A moulded field inside, no pull: it is a fixed panel, nothing to open.
+  double m = std::min(8.0, std::min(r.w, r.h) * 0.2);
+  if (m >= 4) {
+    dl.beginPath();
+    dl.rect(r.x + m, r.y + m, r.w - 2 * m, r.h - 2 * m);
+    dl.stroke(withAlpha(kWoodDeep, 0.45), 1.2);
   }
 }
 

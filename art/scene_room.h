@@ -39,8 +39,8 @@ void slab(DrawList& dl, Rect front, double depth, pf::Color base, int seed);
 void legs(DrawList& dl, double x0, double x1, double top, double bottom, double w, pf::Color base);
 // A closed wooden body (carcass) with an outline.
 void body(DrawList& dl, Rect r, pf::Color base, int seed, bool vertical = true);
-// A drawer or door front with a brass pull (knob = round pull, else a bar handle).
-void frontPanel(DrawList& dl, Rect r, int seed, bool knob = true);
+// A fixed front panel of a piece of furniture (no pull: only what opens is drawn to open).
+void frontPanel(DrawList& dl, Rect r, int seed);
 // A wall shelf board from x0 to x1 at height y with two brackets under it.
 void wallShelf(DrawList& dl, double x0, double x1, double y);
 // A gilt picture frame round `inner`, `w` wide.
@@ -49,6 +49,11 @@ void giltFrame(DrawList& dl, Rect inner, double w);
 void recess(DrawList& dl, Rect r, pf::Color rim);
 // A small framed painting or a sconce to give a wall its own face.
 void sconce(DrawList& dl, double x, double y);
+
+// The two hung paintings besides the landscape (kit.h's painting), each painted into its canvas `c`:
+// the portrait over the side table, the ship over the lion box's stand.
+void portrait(DrawList& dl, Rect c);
+void seascape(DrawList& dl, Rect c);
 
 // ---- Close-ups --------------------------------------------------------------------------------
 // The wall seen near: wallpaper above `rail`, big panelling from there down to `bottom`.

@@ -50,16 +50,151 @@ void hungPicture(DrawList& dl, Rect r, int seed) {
   painting(dl, r, seed);
 }
 
+// A picture frame hung from the rail on two cords, its picture drawn by `subject` into the canvas.
+template <class F>
+void hungFrame(DrawList& dl, Rect r, F subject) {
+  dl.beginPath();
+  dl.moveTo(r.x + r.w * 0.2, r.y);
+  dl.lineTo(r.x + r.w / 2, kCornice + 2);
+  dl.lineTo(r.right() - r.w * 0.2, r.y);
+  dl.stroke(withAlpha(kGoldLo, 0.8), 1.5);
+  dropShadow(dl, r, 2, 0.45, 8);
+  brassPlate(dl, r, 3);
+  double b = std::min(r.w, r.h) * 0.1;
+  Rect c{r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b};
+  dl.save();
+  dl.beginPath();
+  dl.rect(c.x, c.y, c.w, c.h);
+  dl.clip();
+  subject(c);
+  dl.restore();
+  dl.beginPath();
+  dl.rect(c.x, c.y, c.w, c.h);
+  dl.stroke(kInk, kLineThin);
+}
+
+// A banjo barometer on the wall: a round dial over a long case.
+void barometer(DrawList& dl, double cx, double top) {
+  dropShadow(dl, {cx - 22, top, 44, 150}, 10, 0.4, 6);
+  dl.beginPath();
+  dl.roundRect(cx - 12, top, 24, 150, 10);
+  dl.fill(pf::Paint::linear(cx - 12, 0, cx + 12, 0, {{0, kWoodHi}, {0.5, kWood}, {1, kWoodLo}}));
+  dl.stroke(kInk, kLineThin);
+  dl.beginPath();
+  dl.circle(cx, top + 104, 26);
+  dl.fill(pf::Paint::linear(cx - 26, 0, cx + 26, 0, {{0, kWoodHi}, {1, kWoodLo}}));
+  dl.stroke(kInk, kLineThin);
+  dl.beginPath();
+  dl.circle(cx, top + 104, 19);
+  dl.fill(kPaper);
+  dl.stroke(kGoldLo, 2);
+  dl.beginPath();
+  dl.moveTo(cx, top + 104);
+  dl.lineTo(cx + 12, top + 94);
+  dl.stroke(kInk, 1.5);
+  dl.fillEllipse(cx, top + 30, 8, 8, kPaper);
+}
+
+// Where the room ends: the side wall at the strip's end, seen edge-on as it recedes into shadow, with
+// the corner's post and the skirting, rail and boards turning with it. `left`: at the canvas's left.
+void endWall(DrawList& dl, bool left) {
+  double c = left ? 112 : 848;  // the corner line
+  double e = left ? 0 : 960;    // the canvas edge
+  auto x = [&](double t) { return c + (e - c) * t; };
+  // The side wall: the ceiling line rises and the floor line falls towards the viewer.
+  dl.beginPath();
+  dl.moveTo(c, kCornice);
+  dl.lineTo(e, kCornice - 40);
+  dl.lineTo(e, kFloorY + 70);
+  dl.lineTo(c, kFloorY);
+  dl.closePath();
+  dl.fill(pf::Paint::linear(c, 0, e, 0, {{0, mix(kWall, kShadow, 0.55f)}, {1, mix(kWall, kShadow, 0.8f)}}));
+  // Its panelling below the rail, the rail and the skirting in perspective.
+  dl.beginPath();
+  dl.moveTo(c, kRail);
+  dl.lineTo(e, kRail + 6);
+  dl.lineTo(e, kFloorY + 70);
+  dl.lineTo(c, kFloorY);
+  dl.closePath();
+  dl.fill(withAlpha(mix(kWoodLo, kShadow, 0.5f), 0.9));
+  for (double y0 : {kRail, kSkirt}) {
+    double y1 = y0 + (y0 - kCeiling) * (y0 < 300 ? 0.02 : 0.16);
+    dl.beginPath();
+    dl.moveTo(c, y0);
+    dl.lineTo(e, y1);
+    dl.stroke(withAlpha(kWoodHi, 0.5), 4);
+  }
+  // A window's edge on the side wall catches a little moonlight.
+  dl.beginPath();
+  dl.polygon({{x(0.45), kCornice + 50}, {x(0.8), kCornice + 40}, {x(0.8), kRail - 30}, {x(0.45), kRail - 24}});
+  dl.fill(withAlpha(pf::rgb(0x2a2a3a), 0.9));
+  dl.stroke(kWoodLo, 5);
+  // The floor boards turn the corner.
+  for (int i = 1; i < 4; ++i) {
+    dl.beginPath();
+    dl.moveTo(c, kFloorY + i * 12);
+    dl.lineTo(e, kFloorY + 70 + i * 40);
+    dl.stroke(withAlpha(kShadow, 0.4), 1.5);
+  }
+  // The corner post: a pilaster from cornice to skirting.
+  dl.fillRect(c - 7, kCornice, 14, kFloorY - kCornice,
+              pf::Paint::linear(c - 7, 0, c + 7, 0, {{0, kWoodHi}, {0.5, kWood}, {1, kWoodLo}}));
+  outlineRect(dl, {c - 7, kCornice, 14, kFloorY - kCornice}, kLineThin);
+  dl.fillRect(left ? e : c, kFloorY, left ? c - e : e - c, 540 - kFloorY, withAlpha(kShadow, 0.35));
+}
+
+// A long shelf on the wall that runs on across the join of two walls, with what stands on it.
+// `dx` is where the join lies in this view's coordinates (960 for the left wall, 0 for the right).
+void joinShelf(DrawList& dl, double dx) {
+  double y = 172, x0 = dx - 200, x1 = dx + 300;
+  dropShadow(dl, {x0, y, x1 - x0, 12}, 2, 0.4, 10);
+  woodPlank(dl, {x0, y, x1 - x0, 12}, kWoodHi, 301);
+  outlineRect(dl, {x0, y, x1 - x0, 12}, kLineThin);
+  for (double bx : {dx - 150, dx + 60, dx + 240}) {
+    dl.beginPath();
+    dl.moveTo(bx, y + 12);
+    dl.lineTo(bx + 10, y + 12);
+    dl.lineTo(bx + 10, y + 40);
+    dl.curveTo(bx + 6, y + 30, bx + 2, y + 22, bx, y + 12);
+    dl.fill(kWoodLo);
+    dl.stroke(kInk, kLineThin);
+  }
+  books(dl, dx - 190, dx - 70, y, 44, 17);
+  // A globe on its stand across the join, and a pair of candlesticks.
+  double gx = dx + 10;
+  dl.fillRect(gx - 10, y - 8, 20, 8, kGoldLo);
+  dl.beginPath();
+  dl.circle(gx, y - 34, 24);
+  dl.fill(pf::Paint::radial(gx - 8, y - 42, 30, {{0, pf::rgb(0xc8b878)}, {1, pf::rgb(0x5a6a4a)}}));
+  dl.stroke(kInk, kLineThin);
+  dl.beginPath();
+  dl.arc(gx, y - 34, 29, kPi * 0.6, kPi * 1.9);
+  dl.stroke(kGoldLo, 3);
+  for (double cx : {dx + 150, dx + 210}) {
+    dl.fillRect(cx - 3, y - 34, 6, 30, kGold);
+    dl.fillRect(cx - 9, y - 6, 18, 6, kGoldLo);
+    dl.fillRect(cx - 4, y - 52, 8, 18, kPaper);
+    dl.fillEllipse(cx, y - 58, 3, 6, withAlpha(kLamp, 0.9));
+  }
+}
+
+// A runner rug on the floor that crosses the join of two walls (the same rule as the shelf).
+void joinRug(DrawList& dl, double dx) {
+  Rect r{dx - 360, 430, 620, 44};
+  dl.beginPath();
+  dl.polygon({{r.x + 20, r.y}, {r.right() - 20, r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}});
+  dl.fill(pf::Paint::linear(0, r.y, 0, r.bottom(), {{0, mix(kCloth, kShadow, 0.3f)}, {1, kCloth}}));
+  dl.stroke(withAlpha(kGold, 0.6), kLine);
+  dl.beginPath();
+  dl.polygon(
+      {{r.x + 34, r.y + 8}, {r.right() - 34, r.y + 8}, {r.right() - 18, r.bottom() - 8}, {r.x + 18, r.bottom() - 8}});
+  dl.stroke(withAlpha(kGold, 0.4), kLineThin);
+}
+
 // ---- "main": the desk wall ---------------------------------------------------------------------
 void viewMain(DrawList& dl) {
-  // A rug under the desk.
-  dl.beginPath();
-  dl.ellipse(560, 462, 230, 44);
-  dl.fill(withAlpha(kCloth, 0.75));
-  dl.stroke(withAlpha(kGold, 0.5), kLine);
-  dl.beginPath();
-  dl.ellipse(560, 462, 200, 34);
-  dl.stroke(withAlpha(kGold, 0.35), kLineThin);
+  endWall(dl, true);
+  joinRug(dl, 960);
   hungPicture(dl, {215, 120, 110, 84}, 5);
   // mv1: the crate stands on a low pallet on the floor.
   Rect crate = twinBox(1);
@@ -76,7 +211,7 @@ void viewMain(DrawList& dl) {
   body(dl, {372, top + 14, 104, kFloorY - top - 10}, kWood, 21);
   for (int i = 0; i < 3; ++i) frontPanel(dl, {380, top + 20 + i * 28.0, 88, 24}, 22 + i);
   dl.fillRect(476, top + 14, 200, 20, kWoodLo);
-  frontPanel(dl, {500, top + 16, 150, 16}, 25, false);
+  frontPanel(dl, {500, top + 16, 150, 16}, 25);
   legs(dl, 476, 680, top + 34, kFloorY + 4, 14, kWood);
   slab(dl, desk, 9, kWood, 26);
   // The desk lamp: the room's light.
@@ -88,6 +223,7 @@ void viewMain(DrawList& dl) {
 
 // ---- "f1": the painting wall -------------------------------------------------------------------
 void viewF1(DrawList& dl) {
+  joinRug(dl, 0);
   // mv4: the gem panel shows where the painting's frame hangs.
   Rect panel = twinBox(4);
   Rect in{panel.x - 4, panel.y - 4, panel.w + 8, panel.h + 8};
@@ -133,7 +269,8 @@ void viewF2(DrawList& dl) {
   slab(dl, {bc.x - 8, bc.y - 2, bc.w + 16, 12}, 6, kWoodHi, 44);
   slab(dl, {bc.x, low.bottom(), bc.w, bc.bottom() - low.bottom()}, 0.1, kWoodHi, 45);
   // mv9: the side table with the mug.
-  hungPicture(dl, {432, 92, 106, 82}, 9);
+  hungFrame(dl, {436, 82, 96, 116}, [&](Rect c) { portrait(dl, c); });
+  joinShelf(dl, 960);
   double t = footOf(9);
   contactShadow(dl, 485, 452, 80, 8);
   legs(dl, 410, 560, t + 12, 452, 12, kWood);
@@ -153,6 +290,7 @@ void viewF2(DrawList& dl) {
 
 // ---- "f3": the fireplace wall ------------------------------------------------------------------
 void viewF3(DrawList& dl) {
+  joinShelf(dl, 0);
   Rect panel = twinBox(13), hearth = twinBox(11);
   // The ladder's corner: its shadow on the floor.
   contactShadow(dl, 250, 404, 60, 7, 0.4);
@@ -291,7 +429,7 @@ void viewF4(DrawList& dl) {
 
 // ---- "f5": the tall-cabinet wall ---------------------------------------------------------------
 void viewF5(DrawList& dl) {
-  hungPicture(dl, {210, 112, 110, 86}, 13);
+  hungFrame(dl, {206, 108, 124, 90}, [&](Rect c) { seascape(dl, c); });
   // mv19: the lion lock box on its stand.
   Rect lb = twinBox(19);
   contactShadow(dl, lb.x + lb.w / 2, 470, lb.w * 0.6, 8);
@@ -304,7 +442,7 @@ void viewF5(DrawList& dl) {
   contactShadow(dl, 480, 458, 110, 9);
   legs(dl, 390, 570, t + 14, 458, 13, kWood);
   dl.fillRect(394, t + 14, 172, 20, kWoodLo);
-  frontPanel(dl, {430, t + 16, 100, 16}, 92, false);
+  frontPanel(dl, {430, t + 16, 100, 16}, 92);
   slab(dl, {378, t, 204, 14}, 8, kWood, 93);
   // mv21: the tall cabinet; the box on its top, out of reach.
   Rect top = twinBox(21);
@@ -421,11 +559,12 @@ void viewF7(DrawList& dl) {
   contactShadow(dl, 805, 470, 60, 7);
   legs(dl, 752, 858, mt + 12, 470, 11, kWood);
   slab(dl, {740, mt, 130, 12}, 7, kWood, 115);
-  sconce(dl, 470, 150);
+  barometer(dl, 470, 80);
 }
 
 // ---- "f8": the corner --------------------------------------------------------------------------
 void viewF8(DrawList& dl) {
+  endWall(dl, false);
   // mv28: a tall plant rises from the planter.
   Rect pl = twinBox(28);
   double px = pl.x + pl.w / 2, py = pl.y + 16;
@@ -460,7 +599,7 @@ void viewF8(DrawList& dl) {
   contactShadow(dl, bu.x + bu.w / 2, 442, 90, 8, 0.5);
   body(dl, bu, kWood, 121, false);
   double dh = (bu.h - 14) / 3;
-  for (int i = 0; i < 3; ++i) frontPanel(dl, {bu.x + 8, bu.y + 6 + i * dh, bu.w - 16, dh - 4}, 122 + i, false);
+  for (int i = 0; i < 3; ++i) frontPanel(dl, {bu.x + 8, bu.y + 6 + i * dh, bu.w - 16, dh - 4}, 122 + i);
   dl.fillRect(bu.x + 2, bu.bottom(), 10, 8, kWoodDeep);
   dl.fillRect(bu.right() - 12, bu.bottom(), 10, 8, kWoodDeep);
   slab(dl, {bu.x - 12, t, bu.w + 24, 12}, 7, kWoodHi, 125);
@@ -528,6 +667,48 @@ void viewF8(DrawList& dl) {
 }
 
 }  // namespace
+
+// A gentleman's portrait: dark ground, a head and shoulders in a black coat.
+void portrait(DrawList& dl, Rect c) {
+  dl.fillRect(
+      c.x, c.y, c.w, c.h,
+      pf::Paint::radial(c.x + c.w * 0.4, c.y + c.h * 0.3, c.w, {{0, pf::rgb(0x5a4a32)}, {1, pf::rgb(0x1e1810)}}));
+  double cx = c.x + c.w / 2;
+  dl.beginPath();
+  dl.moveTo(c.x + c.w * 0.1, c.bottom());
+  dl.curveTo(c.x + c.w * 0.15, c.y + c.h * 0.62, c.right() - c.w * 0.15, c.y + c.h * 0.62, c.right() - c.w * 0.1,
+             c.bottom());
+  dl.closePath();
+  dl.fill(pf::rgb(0x1a1614));
+  dl.beginPath();
+  dl.polygon({{cx - c.w * 0.08, c.y + c.h * 0.64}, {cx + c.w * 0.08, c.y + c.h * 0.64}, {cx, c.y + c.h * 0.86}});
+  dl.fill(kPaper);
+  dl.fillEllipse(cx, c.y + c.h * 0.42, c.w * 0.15, c.h * 0.2, pf::rgb(0xd8a888));
+  dl.fillEllipse(cx, c.y + c.h * 0.27, c.w * 0.16, c.h * 0.08, pf::rgb(0x8a8a88));  // grey hair
+  dl.fillEllipse(cx, c.y + c.h * 0.52, c.w * 0.09, c.h * 0.04, pf::rgb(0x8a8a88));  // whiskers
+}
+
+// A ship under sail on a green sea, a pale sky.
+void seascape(DrawList& dl, Rect c) {
+  dl.fillRect(c.x, c.y, c.w, c.h * 0.62,
+              pf::Paint::linear(0, c.y, 0, c.y + c.h * 0.62, {{0, pf::rgb(0x8aa0a8)}, {1, pf::rgb(0xd8d0b0)}}));
+  dl.fillRect(c.x, c.y + c.h * 0.62, c.w, c.h * 0.38,
+              pf::Paint::linear(0, c.y + c.h * 0.62, 0, c.bottom(), {{0, pf::rgb(0x3a6a60)}, {1, pf::rgb(0x1e3a34)}}));
+  double x = c.x + c.w * 0.42, y = c.y + c.h * 0.66;
+  dl.beginPath();
+  dl.polygon({{x - c.w * 0.22, y - 4}, {x + c.w * 0.24, y - 4}, {x + c.w * 0.16, y + 6}, {x - c.w * 0.16, y + 6}});
+  dl.fill(pf::rgb(0x3a2414));
+  for (int i = 0; i < 2; ++i) {
+    double mx = x - c.w * 0.08 + i * c.w * 0.16;
+    dl.beginPath();
+    dl.polygon({{mx, y - c.h * 0.46}, {mx + c.w * 0.11, y - c.h * 0.12}, {mx, y - c.h * 0.08}});
+    dl.fill(kPaper);
+    dl.fillRect(mx - 1, y - c.h * 0.48, 2, c.h * 0.44, kInk);
+  }
+  for (int i = 0; i < 3; ++i)
+    dl.fillRect(c.x + c.w * (0.1 + 0.3 * i), c.y + c.h * (0.78 + 0.07 * (i % 2)), c.w * 0.18, 1.5,
+                withAlpha(kCream, 0.5));
+}
 
 const WideView kWideViews[9] = {
     {"main", viewMain}, {"f1", viewF1}, {"f2", viewF2}, {"f3", viewF3}, {"f4", viewF4},
