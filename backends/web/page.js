@@ -88,6 +88,10 @@
     },
   };
 
+  // After the game has quit, the page offers a new start: a reload, from the splash with a fresh game.
+  var again = document.getElementById('again');
+  if (again) again.addEventListener('click', function() { location.reload(); });
+
   // Phones that allow it keep the game sideways; others show the "turn your device" prompt.
   if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(function() {});
 

@@ -13,6 +13,7 @@
 #include "backends/web/web_services.h"
 #include "platform/sim_services.h"
 #include "services/sim_settings.h"
+#include "shell/ads.h"
 #include "shell/game.h"
 
 namespace web {
@@ -114,6 +115,7 @@ class WebGame {
         browser_.cancelGesture();
         break;
     }
+    keepAwakeFromPlay();
     syncCursor();
   }
 
@@ -169,6 +171,16 @@ class WebGame {
   WebBrowser& browser() { return browser_; }
 
  private:
+  // The screen stays awake from the moment play starts, asked for inside the tap that starts it (a
+  // browser may grant the lock to a gesture only). The page says "came to the foreground" only after
+  // a trip to the background, so the game's own request would wait for the first one.
+  void keepAwakeFromPlay() {
+    auto* ads = dynamic_cast<game::Ads*>(engine_->root());
+    const bool playing = ads && ads->gametimeStart;
+    if (playing && !playing_) system_.keepAwake(true);
+    playing_ = playing;
+  }
+
   void syncCursor() {
     auto& stage = engine_->stage();
     int mode = !stage.pointerShown() ? 2 : stage.handCursor() ? 1 : 0;
@@ -185,6 +197,7 @@ class WebGame {
   std::unique_ptr<pf::Engine> engine_;
   double start_ = 0;
   bool held_ = false;
+  bool playing_ = false;  // play was in progress after the last pointer event
   double heldAt_ = 0;
   int64_t drawnFrame_ = -1;
   int cursor_ = -1;

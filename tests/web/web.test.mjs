@@ -374,3 +374,70 @@ test('a phone held upright waits behind the prompt: the game\'s clock stands sti
     await context.close();
   }
 });
+
+// A stand-in for the screen wake lock that notes each request and whether a player's gesture was
+// active then (headless chromium has no screen to keep on).
+function recordWakeLocks() {
+  window.wakeRequests = [];
+  Object.defineProperty(navigator, 'wakeLock', {
+    configurable: true,
+    value: {
+      request(type) {
+        window.wakeRequests.push({type, gesture: navigator.userActivation.isActive});
+        const sentinel = new EventTarget();
+        sentinel.release = () => Promise.resolve();
+        return Promise.resolve(sentinel);
+      },
+    },
+  });
+}
+
+test('a phone keeps its screen awake from the moment play starts, asked for in the tap that starts it', async () => {
+  const {context, page, errors} = await open({viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true,
+                                              userAgent: ANDROID}, recordWakeLocks);
+  try {
+    await firstFrame(page);
+    await until(page, 'label', 'playpage', 30000);
+    await closeInterstitial(page, true);
+    await tap(page, 'play_btn', {touch: true});
+    await until(page, 'label', 'instrcutionpage', 5000);
+    assert.deepEqual(await page.evaluate(() => window.wakeRequests), [], 'asked for before play');
+    await tap(page, 'next_btns', {touch: true});
+    await until(page, 'label', 'main', 5000);
+    assert.deepEqual(await page.evaluate(() => window.wakeRequests), [{type: 'screen', gesture: true}]);
+    assert.equal(await page.evaluate(() => window.roomescape.awake()), true);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('after quitting, a phone offers a fingertip-sized button that starts the game again', async () => {
+  const {context, page, errors} = await open({viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true,
+                                              userAgent: ANDROID});
+  try {
+    await playToMain(page, true);
+    await context.setOffline(true);
+    await until(page, 'popUp', 'shown', 5000);
+    await page.waitForTimeout(100);
+    await tap(page, 'popUp.okBtn', {touch: true});
+    await page.waitForSelector('#closed:not([hidden])', {timeout: 2000});
+    const again = page.locator('#again');
+    assert.equal(await again.textContent(), 'Play again');
+    const box = await again.boundingBox();
+    assert.ok(box.width >= 44 && box.height >= 44, `the button is ${box.width} x ${box.height} CSS px`);
+    await context.setOffline(false);
+    await Promise.all([page.waitForEvent('load', {timeout: 10000}), page.touchscreen.tap(box.x + box.width / 2,
+                                                                                        box.y + box.height / 2)]);
+    await firstFrame(page);
+    assert.equal(await page.locator('#closed').isHidden(), true);
+    const host = await page.evaluate(() => window.roomescape.host());
+    assert.equal(host.quit, false);
+    const state = await dump(page);
+    assert.equal(state['MyVar.monopen'], false);
+    assert.notEqual(state.label, 'main');  // a fresh game, from the splash
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
