@@ -396,9 +396,8 @@ void viewF4(DrawList& dl) {
   Rect safe = twinBox(14);
   Rect hole{safe.x - 8, safe.y - 8, safe.w + 16, safe.h + 16};
   recess(dl, hole, kWallLo);
-  dl.beginPath();
-  dl.rect(hole.x - 4, hole.y - 4, hole.w + 8, hole.h + 8);
-  dl.stroke(kGoldLo, 4);
+  // A stone ledge under it, where things are put down.
+  slab(dl, {hole.x - 14, hole.bottom() - 2, hole.w + 28, 9}, 4, kStone, 70);
   // mv15: the small table under it.
   Rect tb = twinBox(15);
   contactShadow(dl, tb.x + tb.w / 2, 480, tb.w * 0.6, 8);

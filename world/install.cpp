@@ -55,6 +55,15 @@ void addContent() {
     game::addScenePlacement(std::string(row.scene),
                             shapeAt(std::string(row.name), at->box, "item." + std::to_string(row.item)), kLoose);
   }
+  // The close-ups' pickups seen from their wide views: pictures only, the hotspot over them opens
+  // the close-up where they are taken.
+  for (const auto& far : kFarLoosePlaces) {
+    const LooseRow* row = loosePickup(far.closeUp, far.name);
+    if (!row) continue;
+    pf::Placement p = shapeAt("far_" + std::string(far.name), far.box, "item." + std::to_string(row->item));
+    p.mouseEnabled = false;
+    game::addScenePlacement(std::string(far.wide), p, kLoose);
+  }
   // The ladder place in "f5": the drop area and the standing ladder (shown once lader_hit is set).
   pf::Placement hit = shapeAt("hit", kLadderHit);
   hit.mouseEnabled = false;

@@ -150,6 +150,34 @@ inline constexpr LoosePlace kLoosePlaces[] = {
     {.scene = "f39", .name = "stick_4", .box = kCloseLoose},
 };
 
+// ---- Loose pickups of the close-ups, seen from their wide view --------------------------------
+// A pickup lying in a close-up shows small in the wide view whose hotspot opens that close-up, where
+// it lies beside its thing (display only, shown while it still lies there), its middle on that
+// hotspot so a tap on it opens the close-up: the player can plan a route from the wide views.
+struct FarLoosePlace {
+  std::string_view wide;
+  std::string_view closeUp;
+  std::string_view name;  // the pickup's instance name in the close-up; the wide view's is "far_" + name
+  Rect box;
+};
+
+inline constexpr FarLoosePlace kFarLoosePlaces[] = {
+    {.wide = "f2", .closeUp = "f16", .name = "stick_1", .box = {292, 352, 36, 34}},   // by the lower shelf's box
+    {.wide = "f2", .closeUp = "f18", .name = "devil1", .box = {762, 384, 38, 38}},    // on the footstool
+    {.wide = "f3", .closeUp = "f19", .name = "biscut_1", .box = {538, 394, 34, 30}},  // on the hearth's floor
+    {.wide = "f4", .closeUp = "f22", .name = "knife_1", .box = {286, 198, 42, 20}},   // on the safe's ledge
+    {.wide = "f4", .closeUp = "f23", .name = "lion_1", .box = {318, 376, 34, 36}},    // on the small table
+    {.wide = "f4", .closeUp = "f25", .name = "violet", .box = {764, 378, 32, 34}},    // on the display case
+    {.wide = "f4", .closeUp = "f26", .name = "shavel", .box = {420, 338, 44, 62}},    // leaning at the door's foot
+    {.wide = "f5", .closeUp = "f28", .name = "stick_2", .box = {518, 314, 34, 32}},   // on the desk
+    {.wide = "f6", .closeUp = "f30", .name = "knife_2", .box = {290, 376, 42, 22}},   // in the left drawer
+    {.wide = "f6", .closeUp = "f31", .name = "coin2", .box = {462, 372, 26, 26}},     // in the right drawer
+    {.wide = "f6", .closeUp = "f32", .name = "stick_3", .box = {668, 178, 34, 34}},   // on the wall shelf
+    {.wide = "f7", .closeUp = "f35", .name = "lion_3", .box = {690, 316, 32, 34}},    // on the pedestal
+    {.wide = "f8", .closeUp = "f38", .name = "knife_3", .box = {664, 424, 44, 22}},   // by the strongbox
+    {.wide = "f8", .closeUp = "f39", .name = "stick_4", .box = {826, 198, 30, 32}},   // in the clock's case
+};
+
 // ---- The ladder place in "f5" ------------------------------------------------------------------
 // `hit`: where the ladder is dropped, the floor in front of the tall cabinet (drop area, paints
 // nothing). `lader`: the standing ladder, drawn inside it, reaching up to the box of mv21.

@@ -8,6 +8,7 @@
 #include "world/hotspots.h"
 #include "world/navigation.h"
 #include "world/pickups.h"
+#include "world/scene_layout.h"
 #include "world/scenes.h"
 
 namespace world {
@@ -31,6 +32,16 @@ void armPickups(Ads& a, std::string_view label) {
     if (pf::Node* n = a.child(std::string(row.name))) armPickup(a, *n, row);
   }
 }
+
+// The close-ups' pickups seen from a wide view: shown while they still lie in their close-up.
+void showFarPickups(Ads& a, std::string_view label) {
+  for (const auto& far : kFarLoosePlaces) {
+    if (far.wide != label) continue;
+    const LooseRow* row = loosePickup(far.closeUp, far.name);
+    pf::Node* n = a.child("far_" + std::string(far.name));
+    if (row && n) n->visible = lying(*row, game::MyVar);
+  }
+}
 }  // namespace
 
 void setUpWide(Ads& a, std::string_view label) {
@@ -52,6 +63,7 @@ void setUpWide(Ads& a, std::string_view label) {
       disarmHotspot(*mv, h.n);
   }
   armPickups(a, label);
+  showFarPickups(a, label);
 }
 
 void setUpCloseUp(Ads& a, std::string_view label) {

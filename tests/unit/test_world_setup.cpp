@@ -6,6 +6,7 @@
 
 #include "test_world_fixture.h"
 #include "world/pickups.h"
+#include "world/scene_layout.h"
 #include "world/scenes.h"
 #include "world/setup.h"
 
@@ -92,6 +93,28 @@ TEST_F(WorldSetUp, WithEveryFlagSetOnlyTheExitDoorHotspotIsStillArmed) {
   for (const auto& p : world::loosePickups()) {
     enter(std::string(p.scene));
     EXPECT_FALSE(node(std::string(p.name))->visible) << p.name;
+  }
+}
+
+TEST_F(WorldSetUp, AWideViewShowsEachCloseUpsPickupUntilItIsTakenAndNeverTakesATap) {
+  for (const auto& far : world::kFarLoosePlaces) {
+    SCOPED_TRACE(std::string(far.name));
+    const auto* row = world::loosePickup(far.closeUp, far.name);
+    ASSERT_NE(row, nullptr);
+    MyVar.reset_fun();
+    enter(std::string(far.wide));
+    pf::Node* n = node("far_" + std::string(far.name));
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(n->visible);
+    EXPECT_FALSE(n->mouseEnabled);
+    // A tap on it is a tap on the hotspot beneath: the close-up where the pickup is taken opens.
+    tapAt("far_" + std::string(far.name));
+    engine->advanceBy(500);
+    EXPECT_EQ(label(), far.closeUp);
+    if (row->taken) MyVar.*row->taken = true;
+    if (row->piece) MyVar.*row->piece = 1;
+    enter(std::string(far.wide));
+    EXPECT_FALSE(node("far_" + std::string(far.name))->visible);
   }
 }
 

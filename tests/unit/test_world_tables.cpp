@@ -74,6 +74,25 @@ TEST(WorldTables, EveryLoosePickupLiesInASceneAndGivesAKnownItem) {
   }
 }
 
+TEST(WorldTables, EveryPickupOfACloseUpShowsOnceInTheWideViewThatOpensIt) {
+  std::map<std::pair<std::string_view, std::string_view>, int> shown;
+  for (const auto& far : world::kFarLoosePlaces) {
+    SCOPED_TRACE(std::string(far.closeUp) + "." + std::string(far.name));
+    ASSERT_NE(world::loosePickup(far.closeUp, far.name), nullptr) << "no such pickup";
+    ++shown[{far.closeUp, far.name}];
+    // Its middle lies on the hotspot into its close-up, so a tap on it goes where it is taken.
+    const world::HotspotRow* into = nullptr;
+    for (const auto& h : world::hotspots())
+      if (h.scene == far.wide && h.opens == far.closeUp) into = &h;
+    ASSERT_NE(into, nullptr) << far.wide << " has no hotspot into " << far.closeUp;
+    EXPECT_TRUE(world::hotspotPlace(into->n)->box.contains(far.box.centre()));
+  }
+  for (const auto& p : world::loosePickups()) {
+    if (!world::isCloseUp(p.scene)) continue;
+    EXPECT_EQ((shown[{p.scene, p.name}]), 1) << p.scene << "." << p.name << ": shown in its wide view once";
+  }
+}
+
 TEST(WorldTables, EveryCloseUpButTheExitHasItsPropAndEveryWideViewItsFarTwins) {
   // The one active prop of a close-up stands under `door` (item use, the group checks and the locks
   // reach it there); "f9" alone has a second one, `ss`.
