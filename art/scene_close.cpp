@@ -115,12 +115,12 @@ void floorSpot(DrawList& dl) {
   nearFloor(dl, 340);
 }
 
-void f9(DrawList& dl) {  // the crate on its pallet: the tray and the mual side by side on the boards
+void f9(DrawList& dl) {  // the pallet: the small crate (the mual's) and the big one (the tray) side by side
   floorSpot(dl);
   for (double x : {110.0, 460.0, 810.0}) dl.fillRect(x, 428, 40, 18, kWoodDeep);
   slab(dl, {90, 400, 780, 28}, 22, kWood, 9);
-  contactShadow(dl, 295, 388, 170, 14, 0.4);
-  contactShadow(dl, 670, 388, 170, 14, 0.4);
+  contactShadow(dl, 199, 398, 120, 12, 0.4);
+  contactShadow(dl, 598, 388, 170, 14, 0.4);
   nearLight(dl);
 }
 void f14(DrawList& dl) {  // the low chest on its plinth

@@ -109,7 +109,7 @@ Rect twinBox(int n) {
   const world::HotspotPlace* h = world::hotspotPlace(n);
   if (!h) return {};
   // A prop's body ends a little above the bottom of its box (its own floor shadow lies below it).
-  world::PropPlace p = world::farIn(h->box);
+  world::PropPlace p = world::farIn(h->twinArea());
   return {p.x, p.y, world::kPropW * p.scale, kPropFoot * p.scale};
 }
 

@@ -68,7 +68,7 @@ void addContent() {
   pf::Placement hit = shapeAt("hit", kLadderHit);
   hit.mouseEnabled = false;
   game::addScenePlacement("f5", hit, kLoose);
-  pf::Placement lader = shapeAt("lader", kLadderStanding, "item.30");
+  pf::Placement lader = shapeAt("lader", kLadderStanding, "scene.standingLadder");
   lader.mouseEnabled = false;
   lader.visible = false;
   game::addScenePlacement("f5", lader, kLoose);

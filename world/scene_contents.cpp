@@ -57,7 +57,7 @@ std::vector<FarTwin> buildFarTwins() {
                  .closeUp = h.opens,
                  .kind = p->farKind,
                  .instance = "far_" + std::string(h.opens),
-                 .place = farIn(where->box)});
+                 .place = farIn(where->twinArea())});
   }
   return v;
 }

@@ -3,7 +3,8 @@
 //
 // The room is one rectangular study at night, walked round clockwise as a strip of nine wide views
 // (design canvas 960 x 540; the wall meets the floor at about y = 400). Each view is one wall panel:
-//   "main"  the desk wall: a nailed crate on the floor at left (mv1, "f9"), a writing desk in the middle
+//   "main"  the desk wall: a nailed crate on the floor at left, a small one beside it (mv1, "f9"), a writing desk in
+//   the middle
 //           with a small lacquered box on it (mv2, "f10"), a wall shelf at right with a casket (mv3,
 //           "f11"); a devil figurine lies on the floor in front of the desk (devil4).
 //   "f1"    the painting wall: a large framed painting at left, the gem panel behind it (mv4, "f12");
@@ -67,21 +68,25 @@ constexpr PropPlace farIn(Rect box) {
 
 // A close-up prop, standard place: centred across, a little above the middle (270..690, 90..430).
 constexpr PropPlace kCloseProp{270, 90, 1};
-// "f9" holds two props side by side, a little smaller: the tray `door` at left, `ss` at right.
-constexpr PropPlace kTrayProp{115, 120, 0.85};
-constexpr PropPlace kMualProp{490, 120, 0.85};
+// "f9" holds two props side by side on the crate's pallet, as "main" shows them: the small crate
+// `ss` at left, the big one with the tray `door` at right.
+constexpr PropPlace kTrayProp{420, 120, 0.85};
+constexpr PropPlace kMualProp{110, 196, 0.65};
 // A loose pickup in a close-up lies right of the prop.
 constexpr Rect kCloseLoose{720, 330, 100, 100};
 
 // ---- Wide views: hotspot boxes (scene coordinates) ------------------------------------------
 struct HotspotPlace {
-  int n;     // mv<n>
-  Rect box;  // the hotspot's box; the far twin is drawn in it (farIn(box))
+  int n;      // mv<n>
+  Rect box;   // the hotspot's box; the far twin is drawn in it (farIn(box)) ...
+  Rect twin;  // ... or in this part of it, when the box also covers something beside the twin
+  constexpr Rect twinArea() const { return twin.w > 0 && twin.h > 0 ? twin : box; }
 };
 
 inline constexpr HotspotPlace kHotspotPlaces[] = {
     // "main"
-    {.n = 1, .box = {195, 325, 150, 115}},  // nailed crate on the floor
+    // nailed crate on the floor, the small crate of the mual beside it on the pallet
+    {.n = 1, .box = {140, 325, 205, 115}, .twin = {195, 325, 150, 115}},
     {.n = 2, .box = {420, 195, 120, 105}},  // lacquered box on the desk
     {.n = 3, .box = {650, 125, 130, 105}},  // casket on the wall shelf
     // "f1"
@@ -180,9 +185,10 @@ inline constexpr FarLoosePlace kFarLoosePlaces[] = {
 
 // ---- The ladder place in "f5" ------------------------------------------------------------------
 // `hit`: where the ladder is dropped, the floor in front of the tall cabinet (drop area, paints
-// nothing). `lader`: the standing ladder, drawn inside it, reaching up to the box of mv21.
+// nothing). `lader`: the standing ladder, drawn inside it, from the floor up to the cabinet's top
+// edge under the box of mv21.
 constexpr Rect kLadderHit{650, 195, 180, 275};
-constexpr Rect kLadderStanding{690, 195, 110, 265};
+constexpr Rect kLadderStanding{696, 170, 100, 292};
 
 // ---- Close-up props (which kind stands where is in scene_contents.h) -------------------------
 // Every close-up prop stands at kCloseProp, except the two of "f9" (kTrayProp, kMualProp) and the
