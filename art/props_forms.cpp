@@ -756,6 +756,108 @@ void clockCase(DrawList& dl, Rect r, const Finish& f) {
   }
 }
 
+// The lock chests: the body `r` is nearly the whole prop; their dial faces cover its middle band,
+// so what tells them apart is above and below it and at the ends.
+void seaChest(DrawList& dl, Rect r, const Finish& f) {
+  double dome = 44;
+  Rect box{r.x, r.y + dome - 10, r.w, r.h - dome + 10};
+  floorShadow(dl, r.x + r.w / 2, r.bottom(), r.w * 0.5);
+  solidRect(dl, box, f, 6);
+  dl.beginPath();
+  dl.moveTo(r.x - 6, box.y + 14);
+  dl.curveTo(r.x, r.y - 20, r.right(), r.y - 20, r.right() + 6, box.y + 14);
+  dl.closePath();
+  solid(dl, {r.x - 6, r.y - 10, r.w + 12, dome + 24}, f);
+  litEdge(dl, r.x + 60, r.right() - 60, r.y + 2);
+  // Rope handles hanging at the ends.
+  for (double x : {r.x + 4, r.right() - 4}) {
+    dl.beginPath();
+    dl.moveTo(x, box.y + 40);
+    dl.curveTo(x + (x < r.x + r.w / 2 ? -22 : 22), box.y + 60, x + (x < r.x + r.w / 2 ? -22 : 22), box.y + 90, x,
+               box.y + 110);
+    dl.stroke(kInk, 9, pf::LineCap::Round);
+    dl.stroke(pf::rgb(0xb89a62), 5, pf::LineCap::Round);
+  }
+  for (double x : {r.x + 40, r.right() - 40}) band(dl, x, box.bottom() - 60, box.bottom(), 18, kIron);
+}
+
+void lionBox(DrawList& dl, Rect r, const Finish& f) {
+  floorShadow(dl, r.x + r.w / 2, r.bottom(), r.w * 0.5);
+  // Claw feet at the corners.
+  for (double x : {r.x + 30, r.right() - 30}) {
+    dl.beginPath();
+    dl.moveTo(x - 22, r.bottom() - 8);
+    dl.curveTo(x - 26, r.bottom() + 14, x + 26, r.bottom() + 14, x + 22, r.bottom() - 8);
+    dl.closePath();
+    dl.fill(pf::Paint::linear(0, r.bottom() - 8, 0, r.bottom() + 10, {{0, kGoldHi}, {1, kGoldLo}}));
+    dl.stroke(kInk, kLineThin);
+    for (int i = -1; i <= 1; ++i) dl.fillEllipse(x + i * 12, r.bottom() + 6, 4, 3, kGoldLo);
+  }
+  solidRect(dl, {r.x, r.y, r.w, r.h - 8}, f, 8);
+  litEdge(dl, r.x + 12, r.right() - 12, r.y + 6);
+  // A lion's mask at each top corner, a ring in its jaws.
+  for (double x : {r.x + 50, r.right() - 50}) {
+    double cy = r.y + 30;
+    dl.beginPath();
+    for (int i = 0; i < 12; ++i) {
+      double a = i * kPi / 6, rr = i % 2 ? 22 : 27;
+      if (i == 0)
+        dl.moveTo(x + std::cos(a) * rr, cy + std::sin(a) * rr);
+      else
+        dl.lineTo(x + std::cos(a) * rr, cy + std::sin(a) * rr);
+    }
+    dl.closePath();
+    dl.fill(pf::Paint::radial(x - 6, cy - 6, 30, {{0, kGoldHi}, {1, kGoldLo}}));
+    dl.stroke(kInk, kLineThin);
+    dl.fillEllipse(x, cy + 2, 13, 14, kGold);
+    dl.fillEllipse(x - 5, cy - 2, 2.5, 2.5, kInk);
+    dl.fillEllipse(x + 5, cy - 2, 2.5, 2.5, kInk);
+    dl.fillEllipse(x, cy + 7, 4, 3, kGoldLo);
+  }
+}
+
+void sarcophagus(DrawList& dl, Rect r, const Finish& f) {
+  floorShadow(dl, r.x + r.w / 2, r.bottom(), r.w * 0.52);
+  Finish lighter{f.stuff, light(stuffColor(f), 0.15), f.seed + 5};
+  solidRect(dl, {r.x - 10, r.bottom() - 26, r.w + 20, 26}, lighter, 2, kLine);  // the plinth
+  solidRect(dl, {r.x, r.y + 26, r.w, r.h - 50}, f, 2);
+  // The stepped lid: two courses, the upper one narrower.
+  solidRect(dl, {r.x - 12, r.y + 12, r.w + 24, 22}, lighter, 2, kLine);
+  solidRect(dl, {r.x + 30, r.y - 8, r.w - 60, 22}, lighter, 2, kLine);
+  litEdge(dl, r.x + 34, r.right() - 34, r.y - 4);
+  // Carved bands of little squares along the plinth.
+  for (double x = r.x + 8; x < r.right() - 14; x += 22) {
+    dl.beginPath();
+    dl.rect(x, r.bottom() - 19, 12, 12);
+    dl.stroke(withAlpha(kInk, 0.45), kLineThin);
+  }
+}
+
+void strongbox(DrawList& dl, Rect r, const Finish& f) {
+  floorShadow(dl, r.x + r.w / 2, r.bottom(), r.w * 0.52);
+  solidRect(dl, r, f, 4);
+  // A riveted iron frame round the whole body, heavy plates on the corners.
+  dl.beginPath();
+  dl.rect(r.x + 6, r.y + 6, r.w - 12, r.h - 12);
+  dl.stroke(kIron, 12);
+  for (double x = r.x + 20; x < r.right() - 10; x += 34) {
+    rivet(dl, x, r.y + 6, 3.5);
+    rivet(dl, x, r.bottom() - 6, 3.5);
+  }
+  for (double sx : {-1.0, 1.0})
+    for (double sy : {-1.0, 1.0})
+      cornerGuard(dl, sx < 0 ? r.x : r.right(), sy < 0 ? r.y : r.bottom(), -sx, -sy, 64, kIronHi);
+  for (double x : {r.x - 8, r.right() + 8}) {
+    dl.beginPath();
+    dl.moveTo(x, r.y + 40);
+    dl.lineTo(x + (x < r.x ? -6 : 6), r.y + 46);
+    dl.lineTo(x + (x < r.x ? -6 : 6), r.y + 96);
+    dl.lineTo(x, r.y + 102);
+    dl.stroke(kInk, 10, pf::LineCap::Round, pf::LineJoin::Round);
+    dl.stroke(kIronHi, 6, pf::LineCap::Round, pf::LineJoin::Round);
+  }
+}
+
 }  // namespace
 
 void formBody(DrawList& dl, Form form, Rect r, const Finish& f) {
@@ -811,6 +913,14 @@ void formBody(DrawList& dl, Form form, Rect r, const Finish& f) {
       return musicBox(dl, r, f);
     case Form::ClockCase:
       return clockCase(dl, r, f);
+    case Form::SeaChest:
+      return seaChest(dl, r, f);
+    case Form::LionBox:
+      return lionBox(dl, r, f);
+    case Form::Sarcophagus:
+      return sarcophagus(dl, r, f);
+    case Form::Strongbox:
+      return strongbox(dl, r, f);
   }
 }
 

@@ -20,12 +20,13 @@ using puzzles::LockRow;
 struct LockLook {
   const char* name;
   Finish body, lid;
+  Form form = Form::Box;  // the chest's own silhouette and fittings round its face
 };
 const LockLook kLooks[] = {
-    {"arrow", {Stuff::DarkWood, {}, 61}, {Stuff::Wood, {}, 62}},
-    {"lion", {Stuff::Iron, {}, 63}, {Stuff::Brass, {}, 64}},
-    {"shape", {Stuff::Lacquer, pf::rgb(0x2d4f7a), 65}, {Stuff::Wood, {}, 66}},
-    {"symbol", {Stuff::Stone, {}, 67}, {Stuff::Stone, pf::rgb(0x9c9080), 68}},
+    {"arrow", {Stuff::DarkWood, {}, 61}, {Stuff::Wood, {}, 62}, Form::SeaChest},
+    {"lion", {Stuff::Iron, {}, 63}, {Stuff::Brass, {}, 64}, Form::LionBox},
+    {"shape", {Stuff::Lacquer, pf::rgb(0x2d4f7a), 65}, {Stuff::Wood, {}, 66}, Form::Strongbox},
+    {"symbol", {Stuff::Stone, {}, 67}, {Stuff::Stone, pf::rgb(0x9c9080), 68}, Form::Sarcophagus},
 };
 const LockLook& lookOf(const std::string& lock) {
   static const LockLook plain{"", {Stuff::Wood, {}, 60}, {Stuff::Wood, {}, 60}};
@@ -246,13 +247,7 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockRow& l) {
   const puzzles::LockFrames& frames = puzzles::lockFrames(l);
   int f = propFrame(n), last = propFrames(n);
   Rect body{12, 24, 396, 300};
-  casing(dl, body, look.body);
-  // Iron corner bands.
-  for (double x : {body.x + 22, body.right() - 22}) {
-    dl.fillRect(x - 8, body.y + 4, 16, body.h - 8, withAlpha(pf::rgb(0x3a3c40), 0.85));
-    rivet(dl, x, body.y + 26, 5);
-    rivet(dl, x, body.bottom() - 26, 5);
-  }
+  formBody(dl, look.form, body, look.body);
   hollow(dl, kPropNiche, 10, pf::rgb(0x3a2230));
   if (f >= last) return;  // open: the hollow with the revealed item
   if (f > frames.dials) {

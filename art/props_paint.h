@@ -85,6 +85,11 @@ enum class Form {
   Planter,       // a tapering pot with a rim
   MusicBox,      // a rounded lid and a winding crank at the side
   ClockCase,     // the trunk of the tall clock, its pendulum behind glass
+  // The lock chests (their face, dials and cover are the lock's own, over the middle of the body).
+  SeaChest,     // a domed lid, rope handles at the ends
+  LionBox,      // lion masks holding rings at the top corners, claw feet
+  Sarcophagus,  // a stepped stone lid and a plinth, carved bands
+  Strongbox,    // heavy iron corner plates, a riveted frame, handles at the ends
 };
 // The body of form `form` round the box `r` (under the hollow and the cover), and what lies over
 // the cover (bands, glass, a seal's cracks) drawn after it; `t` is how far the cover has opened.
@@ -99,7 +104,8 @@ struct BoxLook {
   Finish lid;
   Opening how = Opening::Door;
   int tool = 0;                       // the item seen working the opening (hammer, crowbar, shovel)
-  int want = 0;                       // the item engraved on the cover: what opens it
+  int want = 0;                       // the item engraved on the cover: what opens it ...
+  bool wantHangs = false;             // ... hanging on a thread from the cover's top (lowered into it)
   int socketRow = 0;                  // sockets of the prop's own (children) under the hollow: a plate behind them
   int recesses = 0;                   // recesses drawn in the hollow's floor row (tray, socket boxes) ...
   int recessItems[4] = {0, 0, 0, 0};  // ... each shaped like its piece

@@ -115,6 +115,7 @@ const std::vector<RevealLook>& looks() {
         .lid = of(Stuff::Iron, 18, pf::rgb(0x6c7076)),
         .how = Opening::Shutter,
         .want = 22,
+        .wantHangs = true,
         .lining = velvet}},
       // Opened when their row of sockets is full.
       {"GirlRevealProp",
@@ -257,6 +258,17 @@ void paintBox(DrawList& dl, const BoxLook& look, double t, double invite) {
     if (look.want) {
       Rect w{n.x + n.w / 2 - 40, n.y + n.h / 2 - 40, 80, 80};
       if (look.how == Opening::Dig) w = {look.body_box.x + 26, look.body_box.bottom() - 84, 64, 64};
+      if (look.wantHangs) {
+        // The thread it hangs from, cut from the top of the cover down to the item's middle.
+        for (auto [dx, c] :
+             {std::pair{1.2, withAlpha(kCream, 0.35)}, std::pair{0.0, mix(stuffColor(look.lid), kWoodDeep, 0.6f)}}) {
+          dl.beginPath();
+          dl.moveTo(w.x + w.w / 2 + dx, n.y + 4 + dx);
+          dl.curveTo(w.x + w.w / 2 + 6 + dx, w.y + 10, w.x + w.w / 2 - 4 + dx, w.y + 24, w.x + w.w / 2 + dx,
+                     w.y + w.h / 2 + dx);
+          dl.stroke(c, 3);
+        }
+      }
       engraved(dl, look.want, w, mix(stuffColor(look.lid), kWoodDeep, 0.6f), withAlpha(kCream, 0.35));
     }
     if (look.how != Opening::Shatter && look.how != Opening::Pry && look.how != Opening::Dig &&
