@@ -18,6 +18,7 @@ void registerDoorPainter();        // ExitDoorClip
 void registerGemCluePainter();     // clue.gem, the gem puzzle's clue in its wide view
 void registerServicePainters();    // the simulated services' screens, the more-games panel's controls
 void registerLooseItemPainters();  // item.<id>, a loose item fitted to its object's box
+void registerSoundPainters();      // btn.mute, the mute control
 
 // The node's own box, or `fallback` when it has none.
 inline Rect boxOf(const pf::Node& n, Rect fallback) {

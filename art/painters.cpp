@@ -19,6 +19,7 @@ void registerPainters() {
   registerGemCluePainter();
   registerServicePainters();
   registerLooseItemPainters();
+  registerSoundPainters();
 }
 
 }  // namespace art

@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "art/painters.h"
+#include "art/sounds.h"
 #include "assembly/prop_ops.h"
+#include "inventory/bar.h"
 #include "inventory/use_rules.h"
 #include "platform/clip.h"
 #include "props/install.h"
+#include "props/prop_table.h"
+#include "puzzles/dial_locks.h"
+#include "puzzles/gem_puzzle.h"
 #include "puzzles/install.h"
 #include "services/install.h"
 #include "shell/ads.h"
@@ -99,11 +104,35 @@ std::vector<std::string> tableProblems() {
   return out;
 }
 
+// Every sound the game names must be in the sound table: the kinds' frames and controls, the covers
+// of the prop rows, the locks, and the moments written in code (flights, placements, rotor, room).
+std::vector<std::string> soundProblems() {
+  std::vector<std::string> out;
+  auto check = [&](const std::string& name, const std::string& where) {
+    if (!name.empty() && !art::soundRecipe(name)) out.push_back(where + ": no sound \"" + name + "\"");
+  };
+  auto& kinds = pf::KindRegistry::instance();
+  for (const auto& name : kinds.names()) {
+    const pf::ClipKind* k = kinds.get(name);
+    for (const auto& [frame, s] : k->sounds) check(s, "kind \"" + name + "\", frame " + std::to_string(frame));
+    for (const auto& c : k->children) check(c.pressSound, "kind \"" + name + "\", child \"" + c.name + "\"");
+  }
+  for (const auto* row : props::propRows())
+    for (const auto& rest : row->rests) check(rest.tap.sound, "prop row \"" + row->kind + "\", " + rest.tap.child);
+  for (const auto& lock : puzzles::lockRows())
+    for (const auto* s : {&lock.dialSound, &lock.coverSound, &lock.openSound}) check(*s, "lock \"" + lock.name + "\"");
+  for (const char* s : {kRoomTone, inventory::kLiftSound, inventory::kLandSound, inventory::kPlacedSound,
+                        inventory::kLadderSound, puzzles::kRotorSound})
+    check(s, "the game");
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> assemblyProblems() {
   auto out = pf::missingReferences();
   for (auto& p : tableProblems()) out.push_back(std::move(p));
+  for (auto& p : soundProblems()) out.push_back(std::move(p));
   return out;
 }
 
@@ -111,6 +140,7 @@ void registerKinds() {
   static bool done = false;  // once per process, on every target
   if (done) return;
   art::registerPainters();
+  pf::RecordingSound::useLengths(art::soundLengthMs);
   world::install();
   props::install();
   puzzles::install();

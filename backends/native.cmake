@@ -75,3 +75,8 @@ add_executable(roomescape-solve app/solve_main.cpp)
 target_link_libraries(roomescape-solve PRIVATE re_analysis re_game re_runner)
 target_compile_definitions(roomescape-solve PRIVATE RE_DEFAULT_ROUTE="${CMAKE_SOURCE_DIR}/tests/scenarios/full_game.txt")
 set_target_properties(roomescape-solve PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The sounds as WAV files with what each measures (build/sounds-sheet OUTDIR), for listening to them.
+add_executable(sounds-sheet app/sounds_sheet.cpp)
+target_link_libraries(sounds-sheet PRIVATE re_game)
+set_target_properties(sounds-sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -10,6 +10,11 @@
 
 namespace inventory {
 
+// What the player hears of a flight into the bar: the item lifted at its start, and landing in the
+// bar at its arrival (also when a newer journey lands it early).
+inline constexpr const char* kLiftSound = "pickup";
+inline constexpr const char* kLandSound = "land";
+
 // A slot enters the bar at this content y and slides from there into place 0.
 constexpr double kSlotStartY = 74.2;
 // Where a slot that left the bar is parked (content x): consumed by a drop, or removed by name.

@@ -81,7 +81,11 @@ void flightEnd(Ads& a, int item);
 void flightStart(Ads& a, int item) {
   const CountedOpsRow* ops = countedOpsOf(item);
   auto* proxy = proxyOf(a);
-  a.startJourney(Ads::Journey::ShortFlight, [&a, item] { flightEnd(a, item); });
+  a.startJourney(Ads::Journey::ShortFlight, [&a, item] {
+    pf::eng().playSound(kLandSound);
+    flightEnd(a, item);
+  });
+  pf::eng().playSound(kLiftSound);
   a.DisabledFunc();
   if (!proxy) return (a.*(ops->startTween2))();
   proxy->gotoAndStop(item);

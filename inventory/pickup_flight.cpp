@@ -56,10 +56,12 @@ void Ads::subtakeInv(int N) {
   proxy->alpha = 1;
   // The arrival: input flows again, the proxy is parked and the bar re-packs.
   startJourney(Journey::PickUp, [this, proxy = proxy->self()] {
+    pf::eng().playSound(inventory::kLandSound);
     EnabledFunc();
     proxy->x = inventory::kProxyParkFlightX;
     funloop();
   });
+  pf::eng().playSound(inventory::kLiftSound);
   flightGrow(*this, proxy->self());
 }
 

@@ -101,9 +101,11 @@ void specificEffect(Ads& a, const UseRule& r) {
       break;
     case UseEffect::ShowPart:
       if (part) part->visible = true;
+      pf::eng().playSound(kPlacedSound);
       break;
     case UseEffect::StandLadder:
       world::ladderSetUp();
+      pf::eng().playSound(kLadderSound);
       break;
   }
 }

@@ -41,6 +41,12 @@ enum class UseEffect : uint8_t {
   StandLadder,  // the ladder stands in "f5" and its hotspot works at once
 };
 
+// The effects that have no movement of their own: a piece set into its place shows at once and is
+// heard seating; the ladder is heard standing against the shelf. A door or socket that is started
+// is heard through its own movement (its row's sounds).
+inline constexpr const char* kPlacedSound = "socket";
+inline constexpr const char* kLadderSound = "land";
+
 using UseFlag = bool game::MyVarStore::*;
 
 struct UseRule {

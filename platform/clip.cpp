@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine.h"
+
 namespace pf {
 
 Painters& Painters::instance() {
@@ -127,6 +129,10 @@ void Clip::enterFrame(int frame) {
   std::shared_ptr<Node> keep = shared_from_this();  // a script may detach this clip
   syncChildren(frame);
   if (frame_ != frame) return;
+  if (playing_) {
+    auto sound = kind_->sounds.find(frame);
+    if (sound != kind_->sounds.end() && Engine::exists()) Engine::current().playSound(sound->second);
+  }
   auto it = kind_->scripts.find(frame);
   if (it != kind_->scripts.end()) it->second(*this);
   if (frame_ != frame) return;  // the kind's script jumped; the target frame has run its scripts
@@ -152,6 +158,7 @@ std::shared_ptr<Node> Clip::makePlaced(const Placement& p) {
   n->y = p.y;
   n->scaleX = n->scaleY = p.scale;
   n->visible = p.visible;
+  n->pressSound = p.pressSound;
   if (!p.mouseEnabled) n->mouseEnabled = false;
   if (!p.mouseChildren) n->mouseChildren = false;
   return n;

@@ -10,6 +10,8 @@
 //   creates those whose range starts to hold it (fresh, on their own frame 1, their frame-1 script run),
 //   and then runs the clip's own script for the frame. Children that stay in range are kept as they are.
 // - A playing clip advances one frame per engine frame tick; past its last frame it wraps to frame 1.
+// - A frame's sound (ClipKind::sounds) plays when the frame is entered while the clip plays, before
+//   its script; entered by gotoAndStop it is silent.
 // - A label that the clip does not have is a loud error (std::invalid_argument), never a silent no-op.
 #pragma once
 
@@ -41,6 +43,7 @@ struct Placement {
   Shape::DrawFn draw;                    // drawing of a plain Shape
   std::string painter;                   // or a painter registered by name (see Painters)
   std::function<void(Node&)> configure;  // anything else, run once at creation
+  std::string pressSound;                // a control's sound on press (Node::pressSound)
 };
 
 // A plain Shape at a box of the parent: its origin at the box's top-left, its extent the box's size,
@@ -63,6 +66,10 @@ struct ClipKind {
   std::vector<Placement> children;
   Rect extent;  // own box in local coordinates
   std::map<int, std::function<void(Clip&)>> scripts;
+  // The effect heard when a frame is entered while the clip plays (by playing on, or by
+  // gotoAndPlay): the moment a movement really happens. A jump that stops there (a restore, a
+  // movement brought to its end early) is silent.
+  std::map<int, std::string> sounds;
   std::function<void(const Clip&, DrawList&)> draw;
   // Builds the object (a subclass of Clip for kinds with state or handlers); nullptr = plain Clip.
   std::function<std::shared_ptr<Clip>()> make;

@@ -14,6 +14,21 @@ Engine::Engine(Services services, double width, double height)
     : services_(services), stage_(std::make_shared<Stage>(width, height)), previous_(g_current) {
   g_current = this;
   tweens_.setClock(&timers_);
+  stage_->pressSound = [this](const std::string& effect) { playSound(effect); };
+}
+
+void Engine::playSound(const std::string& effect) {
+  if (effect.empty() || !services_.sound || (soundHeld && soundHeld())) return;
+  services_.sound->play(effect);
+}
+
+void Engine::startLoop(const std::string& loop) {
+  if (loop.empty() || !services_.sound || (soundHeld && soundHeld())) return;
+  services_.sound->startLoop(loop);
+}
+
+void Engine::stopLoop() {
+  if (services_.sound) services_.sound->stopLoop();
 }
 
 Engine::~Engine() {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/clip.h"
 #include "platform/draw.h"
@@ -71,6 +73,14 @@ class Engine {
 
   // The whole tree as one draw list, in design coordinates.
   DrawList render() const;
+
+  // Sound by name through the services' Sound, unless the game holds it (soundHeld answers true):
+  // while all sound is stopped for a background spell or a covering screen, effects of work that
+  // runs out underneath are not heard, and no loop starts.
+  void playSound(const std::string& effect);
+  void startLoop(const std::string& loop);
+  void stopLoop();
+  std::function<bool()> soundHeld;
 
  private:
   void runFrame();

@@ -86,7 +86,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // screens stand in the game's tree but outside its input gate.
   bool outsideGate = false;
   bool buttonMode = false;  // hand pointer over the node
-  Rect extent;              // own box in local coordinates (drawn area, hit area); may be empty
+  // The effect a press on this control plays while it holds a press or tap handler (Stage).
+  std::string pressSound;
+  Rect extent;  // own box in local coordinates (drawn area, hit area); may be empty
   // A window the node is seen through, in the parent's coordinates (empty: none). The node and its
   // subtree are drawn, hit and measured only inside it, however the node itself moves (a list that
   // scrolls behind a fixed window).

@@ -4,6 +4,7 @@
 // simulated ones.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -134,9 +135,22 @@ class RecordingBrowser : public Browser {
   std::vector<std::string> opened;
 };
 
+// The sound: effects and one loop, by name (the game's sound table says what each name sounds
+// like), a master volume and mute. Calls come from the game thread and never wait: a backend that
+// mixes on a thread of its own only posts them there.
 class Sound {
  public:
   virtual ~Sound() = default;
+  // Plays a one-shot effect once, over whatever already plays.
+  virtual void play(const std::string& /*effect*/) {}
+  // Starts the loop (fading in); a loop already running under that name goes on unchanged, another
+  // one gives way to it. stopLoop fades the loop out.
+  virtual void startLoop(const std::string& /*loop*/) {}
+  virtual void stopLoop() {}
+  // Master volume 0..1, and mute on top of it; both change with a short ramp.
+  virtual void setVolume(double /*volume*/) {}
+  virtual void setMuted(bool /*muted*/) {}
+  // Every effect and the loop fade out at once.
   virtual void stopAll() = 0;
 };
 
@@ -144,6 +158,54 @@ class SilentSound : public Sound {
  public:
   void stopAll() override { ++stops; }
   int stops = 0;
+};
+
+// A sound that plays nothing and keeps what it was asked: the sound of the null services. The state
+// dump shows what was heard since the player's last action (the script runner marks each action),
+// what still sounds, the loop and the mute.
+class RecordingSound : public Sound {
+ public:
+  // `now` is the clock in ms; `lengthMs` how long an effect sounds (0 for a name it does not know).
+  // By default: the current engine's clock, and the lengths given to useLengths.
+  RecordingSound();
+  RecordingSound(std::function<int64_t()> now, std::function<int64_t(const std::string&)> lengthMs)
+      : now_(std::move(now)), lengthMs_(std::move(lengthMs)) {}
+  // How long each effect sounds, for every recording sound made with the defaults (the game's
+  // sound table says; set once by the composition root).
+  static void useLengths(std::function<int64_t(const std::string&)> lengthMs);
+
+  void play(const std::string& effect) override;
+  void startLoop(const std::string& loop) override { loop_ = loop; }
+  void stopLoop() override { loop_.clear(); }
+  void setVolume(double v) override { volume_ = v; }
+  void setMuted(bool m) override { muted_ = m; }
+  void stopAll() override;
+
+  // A new action of the player begins: what is heard from now on is listed afresh.
+  void newMoment() { heard_.clear(); }
+  // The effects played since the last newMoment, in order (the latest kLimit of them).
+  const std::vector<std::string>& heard() const { return heard_; }
+  // The effects still sounding now, in the order they started.
+  std::vector<std::string> sounding() const;
+  const std::string& loop() const { return loop_; }
+  bool muted() const { return muted_; }
+  double volume() const { return volume_; }
+  int stops = 0;  // how often all sound was stopped
+
+  static constexpr size_t kLimit = 32;
+
+ private:
+  struct Voice {
+    std::string effect;
+    int64_t until;
+  };
+  std::function<int64_t()> now_;
+  std::function<int64_t(const std::string&)> lengthMs_;
+  std::vector<std::string> heard_;
+  std::vector<Voice> voices_;
+  std::string loop_;
+  bool muted_ = false;
+  double volume_ = 1;
 };
 
 // ---- The host system and the application lifecycle -------------------------------------------
@@ -340,7 +402,7 @@ struct NullServices {
   MemoryStorage storage;
   FixedNetwork network;
   RecordingBrowser browser;
-  SilentSound sound;
+  RecordingSound sound;
   FixedSystem system;
   NullBannerAds banner;
   NullVideoAds video;

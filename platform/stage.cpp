@@ -77,6 +77,13 @@ void Stage::pointerDown(double x, double y) {
   Node* t = hitTarget(pointer_);
   pressTarget_ = t ? t->self() : std::shared_ptr<Node>();
   pressOnStage_ = t == nullptr;
+  if (pressSound) {
+    for (Node* n = t; n; n = n->parent()) {
+      if (n->pressSound.empty()) continue;
+      if (n->hasAnyListener(EventType::Press) || n->hasAnyListener(EventType::Tap)) pressSound(n->pressSound);
+      break;
+    }
+  }
   dispatch(EventType::Press, t, pointer_);
 }
 

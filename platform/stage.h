@@ -11,7 +11,9 @@
 // - The input gate of the game is the root's two switches; the stage itself always hears releases.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/node.h"
 
@@ -46,6 +48,10 @@ class Stage : public Node {
   TapAt tapPoint(const Node& n, Point& at) const;
   // The hand pointer applies at the pointer's position.
   bool handCursor() const;
+
+  // A press that reaches an armed control (a node with a press sound and a press or tap handler, or
+  // one of its ancestors) plays the control's sound through this; set by the engine.
+  std::function<void(const std::string&)> pressSound;
 
   // Drag with the object's origin locked to the pointer.
   void startDrag(Node* node);

@@ -2,6 +2,7 @@
 // tool's finish, the tap that opens a cover, and the arming of what a rest offers.
 #include "props/prop.h"
 
+#include "platform/engine.h"
 #include "props/pickups.h"
 #include "props/root_ops.h"
 #include "shell/ads.h"
@@ -124,7 +125,9 @@ void Prop::tapFun(pf::Event& e) {
   area->off(pf::EventType::Tap, this, &Prop::tapFun);
   area->buttonMode = false;
   game::MyVar.*rest->tap.flag = true;
-  // A cover with an opening movement plays it; one without goes straight to the opened rest.
+  // A cover with an opening movement plays it (its sound is the movement's); one without goes
+  // straight to the opened rest with the cover's own sound.
+  if (!rest->block) pf::eng().playSound(rest->tap.sound);
   if (rest->block) {
     gotoAndPlay(rest->block);
   } else {

@@ -36,6 +36,7 @@ struct TapArea {
   Flag flag = nullptr;  // click1 (the lion lock's click_6 sets click60)
   pf::Rect box;
   std::string handler;  // the game's name of the tap handler: mcff, mcfr, mcfr1, mcclick
+  std::string sound;    // heard when the tap opens a cover that has no movement of its own
 };
 
 // A picture of a placed piece, shown exactly when its flag is set.
@@ -85,6 +86,9 @@ struct PropRow {
   pf::Rect box = geo::kBox;          // the prop's own box
   pf::Rect hit;                      // the drop target `hit`; empty = none
   std::vector<pf::Placement> parts;  // further children: sockets, dials, puzzle pieces
+  // The effects of its movements, by the frame where each is heard (art/sounds.h names them): a
+  // lid's creak on its first moving frame, a socket's clunk where the piece seats.
+  std::map<int, std::string> sounds;
   // A subclass for kinds with behaviour of their own (the puzzles); nullptr = Prop.
   std::function<std::shared_ptr<Prop>(const PropRow&, bool far)> make;
 };

@@ -31,12 +31,14 @@ PropRow socketBox(const SocketBox& b) {
       .kind = b.kind,
       .farKind = std::string(b.kind) + ".far",
       .frames = 10,
-      .rests = {{.frame = 1,
-                 .next = {b.tapFlag},
-                 .tap = {.child = b.tapChild, .flag = b.tapFlag, .box = geo::kCover, .handler = "mcff"}},
-                {.frame = 2, .next = {b.group}, .pictures = pictures, .block = 3, .release = 9},
-                {.frame = 10, .offers = {{.child = b.offer, .box = geo::kContent}}}},
+      .rests =
+          {{.frame = 1,
+            .next = {b.tapFlag},
+            .tap = {.child = b.tapChild, .flag = b.tapFlag, .box = geo::kCover, .handler = "mcff", .sound = "lid"}},
+           {.frame = 2, .next = {b.group}, .pictures = pictures, .block = 3, .release = 9},
+           {.frame = 10, .offers = {{.child = b.offer, .box = geo::kContent}}}},
       .hit = geo::kHit,
+      .sounds = {{3, "door"}},  // the set complete, the box's inner door swings open
   };
 }
 
@@ -68,18 +70,20 @@ std::vector<PropRow> twoPhaseRows() {
       // The thread moves it to frame 2 (item use), a tap on the cover to frame 3; nothing moves.
       {.kind = "Magnet1RevealProp",
        .frames = 3,
-       .rests = {{.frame = 1, .next = {&S::thread_hit}},
-                 {.frame = 2,
-                  .next = {&S::click19},
-                  .tap = {.child = "click_19", .flag = &S::click19, .box = geo::kCover, .handler = "mcff"}},
-                 {.frame = 3, .offers = {{.child = "magnet1", .box = geo::kContent}}}},
+       .rests =
+           {{.frame = 1, .next = {&S::thread_hit}},
+            {.frame = 2,
+             .next = {&S::click19},
+             .tap = {.child = "click_19", .flag = &S::click19, .box = geo::kCover, .handler = "mcff", .sound = "lid"}},
+            {.frame = 3, .offers = {{.child = "magnet1", .box = geo::kContent}}}},
        .hit = geo::kHit},
       {.kind = "Coin4Box",
        .frames = 2,
-       .rests = {{.frame = 1,
-                  .next = {&S::click16},
-                  .tap = {.child = "click_16", .flag = &S::click16, .box = geo::kCover, .handler = "mcfr"}},
-                 {.frame = 2, .offers = {{.child = "coin4", .box = geo::kContent}}}}},
+       .rests =
+           {{.frame = 1,
+             .next = {&S::click16},
+             .tap = {.child = "click_16", .flag = &S::click16, .box = geo::kCover, .handler = "mcfr", .sound = "lid"}},
+            {.frame = 2, .offers = {{.child = "coin4", .box = geo::kContent}}}}},
       // Stays on its frame 1 for good, which arms its loose things the way a final frame does.
       {.kind = "MugLordProp",
        .farKind = "MugLordProp.far",

@@ -37,7 +37,8 @@ std::vector<PropRow> socketRows() {
          .painter = "SocketProp",
          .frames = s.frames,
          .rests = {{.frame = 1, .next = {s.placed}, .block = 2, .release = s.frames - 1}, {.frame = s.frames}},
-         .box = geo::kSocketBox});
+         .box = geo::kSocketBox,
+         .sounds = {{s.frames - 1, "socket"}}});  // the piece seats on the last moving frame
   // The paper page's door: three lord sockets; the whole door is the drop target, so no `hit`.
   PropRow paper{.kind = "PaperSocketsProp", .frames = 1, .rests = {{.frame = 1}}};
   for (int i = 1; i <= 3; ++i) {

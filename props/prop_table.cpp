@@ -82,6 +82,7 @@ void registerKinds(const PropRow& r) {
   k.labels["a3"] = r.frames;
   k.children = childrenOf(r);
   k.extent = r.box;
+  k.sounds = r.sounds;
   std::string look = r.painter.empty() ? r.kind : r.painter;
   k.draw = painterOf({r.kind, look});
   const PropRow* row = &r;
@@ -89,6 +90,7 @@ void registerKinds(const PropRow& r) {
   if (!r.farKind.empty()) {
     pf::ClipKind f = k;
     f.name = r.farKind;
+    f.sounds.clear();  // the far twin never plays
     f.draw = painterOf({r.farKind, look});
     // Display only: presses fall through to the wide view's hotspot beneath.
     f.mouseEnabled = false;

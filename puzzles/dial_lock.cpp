@@ -44,8 +44,11 @@ void DialLockProp::FunCall(pf::Event& e) {
   auto* d = dynamic_cast<pf::Clip*>(e.currentTarget);
   if (!d) return;
   Fclip = d->self();
-  // Dials only move forward: on its last face a dial stays, and the test still runs.
-  if (d->currentFrame() < d->totalFrames()) d->gotoAndStop(d->currentFrame() + 1);
+  // Dials only move forward: on its last face a dial stays (and is not heard), and the test still runs.
+  if (d->currentFrame() < d->totalFrames()) {
+    d->gotoAndStop(d->currentFrame() + 1);
+    pf::eng().playSound(lock_->dialSound);
+  }
   NumberFunDone();
 }
 

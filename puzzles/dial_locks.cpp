@@ -61,7 +61,8 @@ const LockRow* lockRow(std::string_view name) {
 }
 
 props::PropRow lockPropRow(const LockRow& lock) {
-  props::TapArea cover{.child = lock.tapChild, .flag = lock.tapFlag, .box = geo::kCover, .handler = "mcff"};
+  props::TapArea cover{
+      .child = lock.tapChild, .flag = lock.tapFlag, .box = geo::kCover, .handler = "mcff", .sound = lock.coverSound};
   props::Offer offer{.child = lock.offer, .box = geo::kContent};
   props::PropRow row{.kind = "DialLockProp." + lock.name, .farKind = "DialLockFarView." + lock.name};
   const LockFrames& f = lockFrames(lock);
@@ -77,6 +78,8 @@ props::PropRow lockPropRow(const LockRow& lock) {
     row.rests = {{.frame = f.cover, .next = {lock.tapFlag}, .tap = cover}, dials, {.frame = f.open, .offers = {offer}}};
     row.farRests = {{.frame = f.cover, .next = {lock.solved}}, {.frame = f.open, .offers = {offer}}};
   }
+  row.sounds[f.dials + 1] = lock.openSound;
+  if (lock.movingCover) row.sounds[f.cover + 1] = lock.coverSound;
   const LockRow* l = &lock;
   row.make = [l](const props::PropRow& r, bool far) { return std::make_shared<DialLockProp>(r, far, *l); };
   int n = static_cast<int>(lock.faces.size());

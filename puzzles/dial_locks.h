@@ -21,6 +21,10 @@ struct LockRow {
   props::RootCall onSolve;   // mugfun, paperfun, ganfun, or none
   std::string offer;         // the revealed item or piece
   bool movingCover = false;  // the symbol lock's cover opens with a movement ("a4" to "a5")
+  // What the lock sounds like (art/sounds.h): a dial's step, the cover opening, the lock giving way.
+  std::string dialSound = "dial";
+  std::string coverSound = "lid";
+  std::string openSound = "lock";
 };
 
 const std::vector<LockRow>& lockRows();

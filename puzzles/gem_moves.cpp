@@ -52,6 +52,7 @@ void GemPuzzleProp::fun2(pf::Event& e) {
   mouseEnabled = false;
   mouseChildren = false;
   sliding_ = true;
+  pf::eng().playSound(kRotorSound);
   for (int j = 1; j <= 3; ++j) {
     GemPiece* target = tArr2[j];
     pf::eng().tweens().to(mArr2[j], kSlideSeconds, {{pf::Prop::X, target->x}, {pf::Prop::Y, target->y}},

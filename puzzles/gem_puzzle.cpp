@@ -17,7 +17,11 @@ props::PropRow gemPuzzleRow() {
       .frames = 9,
       .rests = {{.frame = 1,
                  .next = {&S::click21},
-                 .tap = {.child = "click_21", .flag = &S::click21, .box = geo::kCover, .handler = "mcclick"}},
+                 .tap = {.child = "click_21",
+                         .flag = &S::click21,
+                         .box = geo::kCover,
+                         .handler = "mcclick",
+                         .sound = "lid"}},
                 // Item use places the gems; once all four are in, it plays the prop on into frame 3.
                 {.frame = 2,
                  .next = {&S::diamond_hit},
@@ -28,6 +32,7 @@ props::PropRow gemPuzzleRow() {
                 {.frame = 3, .next = {&S::puzzle1}, .block = 4, .release = 8},
                 {.frame = 9, .offers = {{.child = "doll", .box = geo::kContent}}}},
       .hit = geo::kHit,
+      .sounds = {{4, "solved"}},  // the board solved, it opens
       .make = [](const props::PropRow& r, bool far) { return std::make_shared<GemPuzzleProp>(r, far); },
   };
   for (int n = 1; n <= gem::kPieces; ++n)

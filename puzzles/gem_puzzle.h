@@ -26,9 +26,10 @@ inline constexpr std::array<Triple, 4> frmArr{{{}, {0, 4, 1, 3}, {0, 5, 2, 4}, {
 inline constexpr int kPieces = 7, kRotors = 3, kFaces = 4;
 }  // namespace gem
 
-inline constexpr double kSlideSeconds = 0.5;  // the pieces' slide along their ring
-inline constexpr int kRotorDownMs = 200;      // the rotor's pressed look
-inline constexpr int kCheckDelayMs = 100;     // from the end of a move to the test
+inline constexpr double kSlideSeconds = 0.5;         // the pieces' slide along their ring
+inline constexpr int kRotorDownMs = 200;             // the rotor's pressed look
+inline constexpr const char* kRotorSound = "rotor";  // heard as the pieces slide (art/sounds.h)
+inline constexpr int kCheckDelayMs = 100;            // from the end of a move to the test
 
 // A piece m1..m7: shows face 1..4 on its frame; remembers its home and, during a move, its next face.
 class GemPiece : public pf::Clip {

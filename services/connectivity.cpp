@@ -42,7 +42,7 @@ void Ads::isConnectionOn() {
     // The network itself is asked again, not the offline state: the end screen clears that state on
     // entry while the device may still be offline. Back within the delay: no pop-up.
     if (!activeInterface().empty()) return;
-    if (auto* snd = pf::eng().services().sound) snd->stopAll();
+    stopAllSound();
     if (auto* p = child("popUp")) p->visible = true;
   });
 }

@@ -33,7 +33,7 @@ void Ads::hintOffer() {
   }
   showDialog(*this, true);
   MyVar.Hint_clicked = true;
-  if (auto* s = pf::eng().services().sound) s->stopAll();
+  stopAllSound();
 }
 
 void Ads::videocall_Fun() {

@@ -9,6 +9,7 @@
 #include "shell/hud_kinds.h"
 #include "shell/my_var.h"
 #include "shell/scene_hooks.h"
+#include "shell/stored_keys.h"
 #include "style/style.h"
 
 namespace game {
@@ -53,6 +54,8 @@ int frameOfLabel(const std::string& label) {
 Ads::Ads() {
   g_ads = this;
   readAdvertisingSwitch();
+  readMute();
+  pf::eng().soundHeld = [this] { return soundHeld(); };
   if (!adFree) BannerAdsSetup();  // with advertising off, every blockAds hides itself when created
   PushSetup();
   RatePromptSetup();
@@ -61,6 +64,7 @@ Ads::Ads() {
 
 Ads::~Ads() {
   if (g_ads == this) g_ads = nullptr;
+  if (pf::Engine::exists()) pf::eng().soundHeld = nullptr;
 }
 
 // The store "adFreeVux": a missing or false adFree is written false and flushed at once; the game
@@ -75,7 +79,7 @@ void Ads::readAdvertisingSwitch() {
     return;
   }
   std::string why;
-  sharedObj = storage->open("adFreeVux", &why);
+  sharedObj = storage->open(kStoreName, &why);
   if (sharedObj && !sharedObj->mayWriteBack()) {
     diag("adFreeVux: " + (why.empty() ? std::string("the stored switch cannot be read") : why) +
          "; left as it is, advertising stays on for this run.");
@@ -87,12 +91,44 @@ void Ads::readAdvertisingSwitch() {
     adFree = false;
     return;
   }
-  auto stored = sharedObj->get("adFree");
+  auto stored = sharedObj->get(kAdFreeKey);
   if (stored != "true") {
-    sharedObj->set("adFree", "false");
+    sharedObj->set(kAdFreeKey, "false");
     if (!sharedObj->flush()) diag("adFreeVux: the advertising switch could not be written.");
   }
-  adFree = sharedObj->get("adFree") == "true";
+  adFree = sharedObj->get(kAdFreeKey) == "true";
+}
+
+// The mute beside the advertising switch: "true" mutes; a missing or any other value is not muted
+// (and is left as it is until the player presses the mute control).
+void Ads::readMute() {
+  soundMuted = sharedObj && sharedObj->get(kMutedKey) == "true";
+  if (auto* s = pf::eng().services().sound) s->setMuted(soundMuted);
+}
+
+// ---- Sound ----
+void Ads::stopAllSound() {
+  if (auto* s = pf::eng().services().sound) s->stopAll();
+}
+
+// Held while the application is in the background, the hint offer is open or the offline pop-up
+// shows: work that runs out under them is not heard.
+bool Ads::soundHeld() const {
+  auto* p = child("popUp");
+  return soundAway || MyVar.Hint_clicked || (p && p->visible);
+}
+
+void Ads::roomTone() {
+  if (gametimeStart) pf::eng().startLoop(kRoomTone);
+}
+
+void Ads::muteFun() {
+  soundMuted = !soundMuted;
+  if (auto* s = pf::eng().services().sound) s->setMuted(soundMuted);
+  // A store that could not be read is not written over (readAdvertisingSwitch): the mute lasts this run.
+  if (!sharedObj || !sharedObj->mayWriteBack()) return;
+  sharedObj->set(kMutedKey, soundMuted ? "true" : "false");
+  if (!sharedObj->flush()) diag("adFreeVux: the mute could not be written.");
 }
 
 // ---- The input gate ----
@@ -187,6 +223,7 @@ void Ads::playpageSetup() {
     }
   };
   arm("play_btn", &Ads::playNow1);
+  arm("mute_btn", &Ads::muteFun);
   arm("moreGames", &Ads::morefun);
   arm("privacy", &Ads::policyfun);
 }
@@ -229,6 +266,7 @@ void Ads::mainSetup() {
 
 void Ads::sceneSetup(const std::string& label) {
   stop();
+  roomTone();
   if (auto* fn = game::sceneSetup(label)) (*fn)(*this);
 }
 
@@ -327,7 +365,8 @@ bool Ads::adBreakRunning() const {
 }
 
 void Ads::handleDeactivate() {
-  if (auto* s = pf::eng().services().sound) s->stopAll();
+  stopAllSound();
+  soundAway = true;
   if (adBreakRunning()) {
     // The interstitial break is held on its frames 2 to 88; the video break on every frame before it
     // asks for its video, which is never shown to a game in the background.
@@ -342,6 +381,7 @@ void Ads::handleDeactivate() {
 }
 
 void Ads::onResume() {
+  soundAway = false;
   if (adBreakRunning() && adStatus) {
     adStatus = false;
     if (auto* ins = clipChild("nMc")->childAs<pf::Clip>("ins")) ins->play();

@@ -29,6 +29,9 @@ constexpr int kBreakFrames = 122;         // AdBreakClip: its last frame brings 
 constexpr int kVideoBreakFrames = 100;    // VideoBreakClip: its last frame ends the break
 constexpr int kVideoBreakShowFrame = 97;  // VideoBreakClip: the video is asked for here
 
+// The loop heard during play (the sound table, art/sounds.h, says how it sounds).
+inline constexpr const char* kRoomTone = "room";
+
 // What timer_txt shows at the start of a game, before the first counted second.
 inline constexpr const char* kClockStartText = "00:00";
 
@@ -44,6 +47,8 @@ class Ads : public pf::Clip {
   pf::TimerId tInt = 0;                        // the ad countdown's interval
   bool adStatus = false;                       // the break clip is held for a background spell
   bool hasWifi = false, hasMobile = false;     // last connectivity test
+  bool soundMuted = false;                     // read from the store at creation; the mute control
+  bool soundAway = false;                      // all sound stopped for a background spell
 
   // Per-game fields.
   std::vector<std::shared_ptr<pf::Node>> array;  // slots in the bar, newest first
@@ -95,6 +100,15 @@ class Ads : public pf::Clip {
   void coomonfunscalls();  // first entry into play of a game (guarded by `once`)
   void allremovedfuns();   // end of play: clock stopped, play handlers withdrawn
   void blockAdsFun() {}    // blockAds does nothing
+
+  // ---- Sound ----
+  // All sound stops: going to the background, the hint offer, the offline pop-up. Until play goes
+  // on again (soundHeld() false) nothing new is heard, and the room tone comes back with the next
+  // scene entered.
+  void stopAllSound();
+  bool soundHeld() const;
+  void roomTone();  // the room tone plays while a game is in progress
+  void muteFun();   // mute_btn: mute or unmute, remembered in the store
 
   // ---- Play clock and pause ----
   void gametimer();  // one tick of the play clock
@@ -257,6 +271,7 @@ class Ads : public pf::Clip {
 
  private:
   void readAdvertisingSwitch();
+  void readMute();
   void startupStep();
   void playpageSetup();
   void instructionSetup();

@@ -31,6 +31,14 @@ nlohmann::json stateDump(pf::Engine& engine) {
   j["pointer"] = engine.stage().pointerShown() ? "shown" : "hidden";
   j["log"] = diagLines();
   j["bar"] = nlohmann::json::array();
+  // A recording sound (the null services'): what was heard since the player's last action, what
+  // still sounds now, the loop and the mute.
+  if (auto* rec = dynamic_cast<pf::RecordingSound*>(engine.services().sound)) {
+    j["sound"] = rec->heard();
+    j["sound.playing"] = rec->sounding();
+    j["sound.loop"] = rec->loop().empty() ? "none" : rec->loop();
+    j["sound.muted"] = rec->muted();
+  }
   if (!a) return j;
   j["Ads.once"] = a->once;
   j["Ads.score"] = a->score;

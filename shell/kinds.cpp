@@ -35,6 +35,14 @@ Placement shape(const std::string& name, Rect r, const std::string& painter, int
   return p;
 }
 
+// A control: a shape that is heard when pressed while it is armed.
+constexpr const char* kControlSound = "tap";
+Placement control(const std::string& name, Rect r, const std::string& painter, int from = 1, int to = 0) {
+  Placement p = shape(name, r, painter, from, to);
+  p.pressSound = kControlSound;
+  return p;
+}
+
 Placement text(const std::string& name, Rect r, pf::TextFormat fmt, int from, int to, std::string initial = "") {
   Placement p = at(name, "Text", r, from, to);
   p.configure = [fmt, initial](pf::Node& n) {
@@ -87,9 +95,13 @@ void registerExitDoor() {
   k.frames = 75;
   k.extent = {0, 0, layout::kExitDoor.w, layout::kExitDoor.h};
   k.children.push_back(shape("hit", layout::kDoorHit, ""));
+  // The key turns and the latch gives, the door swings wide, daylight floods in; the end screen's
+  // chime as the game moves there.
+  k.sounds = {{20, "lock"}, {32, "exit"}, {48, "daylight"}, {75, "chime"}};
   k.scripts[1] = [](pf::Clip& c) { c.stop(); };
   k.scripts[2] = [](pf::Clip&) {
     Ads& a = ads();
+    pf::eng().stopLoop();  // the room tone gives way to the door
     a.DisabledFunc();
     if (auto* down = a.child("Down_btn")) down->visible = false;
     pf::eng().timers().clear(a.tInt);
@@ -148,8 +160,8 @@ void registerBar() {
   c.x = layout::kContentX;
   c.y = layout::kContentY;
   bar.children.push_back(c);
-  bar.children.push_back(shape("Up_Arr", layout::kUpArr, "bar.up"));
-  bar.children.push_back(shape("Down_Arr", layout::kDownArr, "bar.down"));
+  bar.children.push_back(control("Up_Arr", layout::kUpArr, "bar.up"));
+  bar.children.push_back(control("Down_Arr", layout::kDownArr, "bar.down"));
   add(std::move(bar));
 }
 
@@ -165,7 +177,7 @@ void registerPause() {
   pf::ClipKind holder;
   holder.name = "PauseHolder";
   holder.extent = {0, 0, layout::kPauseHolder.w, layout::kPauseHolder.h};
-  holder.children.push_back(shape("pause_btn", {0, 0, layout::kPauseHolder.w, layout::kPauseHolder.h}, "btn.resume"));
+  holder.children.push_back(control("pause_btn", {0, 0, layout::kPauseHolder.w, layout::kPauseHolder.h}, "btn.resume"));
   // When the holder is created it arms its own button.
   holder.scripts[1] = [](pf::Clip& c) {
     if (auto* b = c.child("pause_btn")) {
@@ -179,6 +191,13 @@ void registerPause() {
   overlay.name = "PauseOverlay";
   overlay.extent = layout::kPauseBg;
   overlay.children.push_back(at("pauseHolder", "PauseHolder", layout::kPauseHolder, 1, 0));
+  overlay.children.push_back(control("mute_btn", layout::kMutePause, "btn.mute"));
+  overlay.scripts[1] = [](pf::Clip& c) {
+    if (auto* b = c.child("mute_btn")) {
+      b->buttonMode = true;
+      b->on(pf::EventType::Press, &ads(), &Ads::muteFun);
+    }
+  };
   add(std::move(overlay));
 }
 
@@ -189,7 +208,7 @@ void registerHudClips() {
   panel.frames = 8;  // 1 closed, 2..8 pages
   panel.extent = layout::kPanelPage;
   panel.children = panelPlacements();  // the pages' props, under the close button
-  panel.children.push_back(shape("btn", layout::kPanelBtn, "btn.close"));
+  panel.children.push_back(control("btn", layout::kPanelBtn, "btn.close"));
   restEverywhere(panel);
   add(std::move(panel));
 
@@ -204,8 +223,8 @@ void registerHudClips() {
   pf::ClipKind dialog;
   dialog.name = "HintVideoDialog";
   dialog.extent = {0, 0, layout::kDialog.w, layout::kDialog.h};
-  dialog.children.push_back(shape("vid_Btn", layout::kVidYes, "btn.yes"));
-  dialog.children.push_back(shape("vidNo_Btn", layout::kVidNo, "btn.no"));
+  dialog.children.push_back(control("vid_Btn", layout::kVidYes, "btn.yes"));
+  dialog.children.push_back(control("vidNo_Btn", layout::kVidNo, "btn.no"));
   add(std::move(dialog));
 
   // The break clip: its last frame ends the break with an interstitial and a fresh countdown.
@@ -269,7 +288,7 @@ void registerHudClips() {
   pf::ClipKind popUp;
   popUp.name = "OfflinePopUp";
   popUp.extent = layout::kPopUp;
-  popUp.children.push_back(shape("okBtn", layout::kOkBtn, "btn.ok"));
+  popUp.children.push_back(control("okBtn", layout::kOkBtn, "btn.ok"));
   popUp.scripts[1] = [](pf::Clip& c) {
     if (auto* ok = c.child("okBtn")) {
       ok->buttonMode = true;
@@ -314,32 +333,33 @@ void registerController() {
   for (const auto& s : scenePlacements()) ch.push_back(s.placement);
 
   // Screen controls.
-  ch.push_back(shape("play_btn", layout::kPlayBtn, "btn.play", kPlaypageFrame, kPlaypageFrame));
-  ch.push_back(shape("moreGames", layout::kMoreGames, "btn.moreGames", kPlaypageFrame, kPlaypageFrame));
-  ch.push_back(shape("privacy", layout::kPrivacy, "link.privacy", kPlaypageFrame, kPlaypageFrame));
-  ch.push_back(shape("next_btns", layout::kNextBtn, "btn.next", kInstructionFrame, kInstructionFrame));
+  ch.push_back(control("play_btn", layout::kPlayBtn, "btn.play", kPlaypageFrame, kPlaypageFrame));
+  ch.push_back(control("moreGames", layout::kMoreGames, "btn.moreGames", kPlaypageFrame, kPlaypageFrame));
+  ch.push_back(control("privacy", layout::kPrivacy, "link.privacy", kPlaypageFrame, kPlaypageFrame));
+  ch.push_back(control("mute_btn", layout::kMuteMenu, "btn.mute", kPlaypageFrame, kPlaypageFrame));
+  ch.push_back(control("next_btns", layout::kNextBtn, "btn.next", kInstructionFrame, kInstructionFrame));
   ch.push_back(text("total_txt", layout::kTotalTxt, art::scoreText(), kFinalFrame, kFinalFrame));
-  ch.push_back(shape("again_btn", layout::kAgainBtn, "btn.again", kFinalFrame, kFinalFrame));
+  ch.push_back(control("again_btn", layout::kAgainBtn, "btn.again", kFinalFrame, kFinalFrame));
   ch.push_back(at("morePanel", "MoreGamesPanel", layout::kMoreGamesPanel, kFinalFrame, kFinalFrame));
   for (auto [from, to] : {std::pair{kPlaypageFrame, kMainFrame}, std::pair{kFinalFrame, kFinalFrame}}) {
     if (from == kPlaypageFrame) {
-      ch.push_back(shape("rateBtn", layout::kRateBtn, "btn.rate", kPlaypageFrame, kInstructionFrame));
-      ch.push_back(shape("rateBtn", layout::kRateBtnMain, "btn.rate", kMainFrame, kMainFrame));
+      ch.push_back(control("rateBtn", layout::kRateBtn, "btn.rate", kPlaypageFrame, kInstructionFrame));
+      ch.push_back(control("rateBtn", layout::kRateBtnMain, "btn.rate", kMainFrame, kMainFrame));
     } else {
-      ch.push_back(shape("rateBtn", layout::kRateBtn, "btn.rate", from, to));
+      ch.push_back(control("rateBtn", layout::kRateBtn, "btn.rate", from, to));
     }
     auto hideWhenAdFree = [](pf::Node& n) {
       if (ads().adFree) n.visible = false;  // no advertising, nothing to block
     };
     if (from == kPlaypageFrame) {
-      Placement block = shape("blockAds", layout::kBlockAds, "btn.blockAds", kPlaypageFrame, kInstructionFrame);
+      Placement block = control("blockAds", layout::kBlockAds, "btn.blockAds", kPlaypageFrame, kInstructionFrame);
       block.configure = hideWhenAdFree;
       ch.push_back(block);
-      Placement onMain = shape("blockAds", layout::kBlockAdsMain, "btn.blockAds", kMainFrame, kMainFrame);
+      Placement onMain = control("blockAds", layout::kBlockAdsMain, "btn.blockAds", kMainFrame, kMainFrame);
       onMain.configure = hideWhenAdFree;
       ch.push_back(onMain);
     } else {
-      Placement block = shape("blockAds", layout::kBlockAds, "btn.blockAds", from, to);
+      Placement block = control("blockAds", layout::kBlockAds, "btn.blockAds", from, to);
       block.configure = hideWhenAdFree;
       ch.push_back(block);
     }
@@ -347,9 +367,9 @@ void registerController() {
   ch.push_back(at("AdOnlyBadge", "AdOnlyBadge", layout::kAdOnlyBadge, kPlaypageFrame, kPlaypageFrame));
 
   // The play HUD: created at the first entry into "main", kept across scenes, discarded at the end.
-  ch.push_back(shape("Right_btn", layout::kRightBtn, "arrow.right", hudFrom, hudTo));
-  ch.push_back(shape("Left_btn", layout::kLeftBtn, "arrow.left", hudFrom, hudTo));
-  ch.push_back(shape("Down_btn", layout::kDownBtn, "arrow.down", hudFrom, hudTo));
+  ch.push_back(control("Right_btn", layout::kRightBtn, "arrow.right", hudFrom, hudTo));
+  ch.push_back(control("Left_btn", layout::kLeftBtn, "arrow.left", hudFrom, hudTo));
+  ch.push_back(control("Down_btn", layout::kDownBtn, "arrow.down", hudFrom, hudTo));
   Placement bar = at("pannals", "InventoryBar", layout::kBarFrame, hudFrom, hudTo);
   bar.x = layout::kBarX;
   bar.y = layout::kBarY;
@@ -378,7 +398,9 @@ void registerController() {
   proxy.mouseChildren = false;
   ch.push_back(proxy);
   ch.push_back(at("pauseBg", "PauseOverlay", layout::kPauseBg, hudFrom, hudTo));
-  ch.push_back(at("pause_btn", "PauseButton", layout::kPauseBtn, hudFrom, hudTo));
+  Placement pauseBtn = at("pause_btn", "PauseButton", layout::kPauseBtn, hudFrom, hudTo);
+  pauseBtn.pressSound = kControlSound;
+  ch.push_back(pauseBtn);
   // The hint offer is modal: its press area is the whole canvas it dims, so the room behind it, whose
   // clock stands still while the offer is open, takes no input until the offer ends.
   Placement offer = at("watch_vid", "HintVideoDialog", layout::kDialog, hudFrom, hudTo);

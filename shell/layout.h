@@ -27,6 +27,7 @@ constexpr Rect kBlockAds{770, 450, 150, 64};     // blockAds, bottom-right
 constexpr Rect kBlockAdsMain{656, 450, 150, 64};
 constexpr Rect kMoreGames{215, 450, 150, 64};  // MoreGamesButton, beside rateBtn (menu only)
 constexpr Rect kPrivacy{595, 450, 150, 64};    // PrivacyPolicyLink (menu only)
+constexpr Rect kMuteMenu{872, 16, 72, 72};  // mute_btn on the menu, top-right (fingertip-sized on phones)
 // Instruction screen "instrcutionpage".
 constexpr Rect kNextBtn{700, 340, 200, 80};  // next_btns
 // End screen "finalpages".
@@ -51,6 +52,7 @@ constexpr Rect kPauseBtn{894, 4, 62, 62};    // pause_btn, frame 1 playing, fram
 // inside the holder `pauseHolder`) sits in its middle. The HUD pause_btn stays pressable above it.
 constexpr Rect kPauseBg{0, 0, W, H};
 constexpr Rect kPauseHolder{400, 300, 160, 72};  // holder clip on the overlay; its button fills it
+constexpr Rect kMutePause{578, 300, 72, 72};     // mute_btn on the overlay, right of the resume control
 
 // Inventory bar `pannals`: a column on the left edge. Its `content` scrolls vertically inside a
 // window of five places; Up_Arr above, Down_Arr below. Anchors nn<i> are in content coordinates.

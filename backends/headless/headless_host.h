@@ -39,6 +39,7 @@ class HeadlessGame {
   pf::Engine& engine() { return *engine_; }
   pf::NullServices& services() { return services_; }
   pf::SimServices& simulated() { return sim_; }
+  pf::RecordingSound& sound() { return services_.sound; }
   runner::Host host();
   // Parses and runs a script against the game; returns the runner's exit code.
   int runScript(std::istream& in, std::ostream& out, std::ostream& err);

@@ -151,6 +151,11 @@ bool Runner::matches(const nlohmann::json& dump, const std::string& key, const s
 
 bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
   auto& st = engine_.stage();
+  // Every action of the player (tap, press, drag, lifecycle, network, key) starts what a recording
+  // sound lists as heard.
+  const std::string& v = c.verb;
+  if (v == "tap" || v == "press" || v == "drag" || v == "lifecycle" || v == "network" || v == "key")
+    if (auto* rec = dynamic_cast<pf::RecordingSound*>(engine_.services().sound)) rec->newMoment();
   if (c.verb == "wait") {
     engine_.advanceBy(c.ms);
   } else if (c.verb == "until") {
