@@ -136,10 +136,15 @@ void endWall(DrawList& dl, bool left) {
     dl.lineTo(e, kFloorY + 70 + i * 40);
     dl.stroke(withAlpha(kShadow, 0.4), 1.5);
   }
+  // The back wall darkens into the corner.
+  double d = left ? 1 : -1;
+  dl.fillRect(left ? c : c - 140, kCornice, 140, kFloorY - kCornice,
+              pf::Paint::linear(c, 0, c + d * 140, 0, {{0, withAlpha(kShadow, 0.55)}, {1, withAlpha(kShadow, 0)}}));
   // The corner post: a pilaster from cornice to skirting.
-  dl.fillRect(c - 7, kCornice, 14, kFloorY - kCornice,
-              pf::Paint::linear(c - 7, 0, c + 7, 0, {{0, kWoodHi}, {0.5, kWood}, {1, kWoodLo}}));
-  outlineRect(dl, {c - 7, kCornice, 14, kFloorY - kCornice}, kLineThin);
+  dl.fillRect(c - 10, kCornice, 20, kFloorY - kCornice,
+              pf::Paint::linear(c - 10, 0, c + 10, 0, {{0, kWoodHi}, {0.5, kWood}, {1, kWoodLo}}));
+  outlineRect(dl, {c - 10, kCornice, 20, kFloorY - kCornice}, kLineThin);
+  for (double y : {kCornice + 14, kFloorY - 20}) outlineRect(dl, {c - 14, y, 28, 10}, kLineThin);
   dl.fillRect(left ? e : c, kFloorY, left ? c - e : e - c, 540 - kFloorY, withAlpha(kShadow, 0.35));
 }
 
@@ -256,11 +261,13 @@ void viewF1(DrawList& dl) {
   Rect chest = twinBox(6);
   contactShadow(dl, chest.x + chest.w / 2, chest.bottom() + 8, chest.w * 0.62, 12);
   slab(dl, {chest.x - 10, chest.bottom() - 3, chest.w + 20, 14}, 6, kWoodHi, 35);
-  sconce(dl, 790, 150);
+  // The room's one wall lamp hangs at the join with the bookcase wall: its light falls on both.
+  sconce(dl, 936, 150);
 }
 
 // ---- "f2": the bookcase wall -------------------------------------------------------------------
 void viewF2(DrawList& dl) {
+  sconce(dl, -24, 150);  // the lamp of the painting wall, at the join
   Rect up = twinBox(7), low = twinBox(8);
   Rect bc{150, 70, 230, kFloorY + 12 - 70};
   contactShadow(dl, bc.x + bc.w / 2, bc.bottom(), bc.w * 0.6, 9, 0.5);
