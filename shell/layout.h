@@ -27,7 +27,7 @@ constexpr Rect kBlockAds{770, 450, 150, 64};     // blockAds, bottom-right
 constexpr Rect kBlockAdsMain{656, 450, 150, 64};
 constexpr Rect kMoreGames{215, 450, 150, 64};  // MoreGamesButton, beside rateBtn (menu only)
 constexpr Rect kPrivacy{595, 450, 150, 64};    // PrivacyPolicyLink (menu only)
-constexpr Rect kMuteMenu{872, 16, 72, 72};  // mute_btn on the menu, top-right (fingertip-sized on phones)
+constexpr Rect kMuteMenu{872, 16, 72, 72};     // mute_btn on the menu, top-right (fingertip-sized on phones)
 // Instruction screen "instrcutionpage".
 constexpr Rect kNextBtn{700, 340, 200, 80};  // next_btns
 // End screen "finalpages".
