@@ -51,6 +51,7 @@ target_link_libraries(re_headless PUBLIC re_native)
 pkg_check_modules(RE_SDL2 IMPORTED_TARGET sdl2)
 if(RE_SDL2_FOUND)
   add_library(re_desktop STATIC backends/desktop/desktop_input.cpp backends/desktop/desktop_app.cpp
+              backends/desktop/sdl_sound.cpp
               backends/desktop/script_player.cpp)
   target_link_libraries(re_desktop PUBLIC re_game re_runner re_cairo re_native PkgConfig::RE_SDL2)
   add_executable(roomescape app/desktop_main.cpp)

@@ -11,6 +11,7 @@
 #include "backends/cairo/cairo_renderer.h"
 #include "backends/desktop/desktop_input.h"
 #include "backends/desktop/script_player.h"
+#include "backends/desktop/sdl_sound.h"
 #include "backends/native/external_browser.h"
 #include "backends/native/file_storage.h"
 #include "backends/native/native_system.h"
@@ -51,7 +52,7 @@ class App {
   std::unique_ptr<native::FileStorage> storage_;
   native::NetInterfaces net_;
   std::unique_ptr<native::ExternalBrowser> browser_;
-  native::NativeSound sound_;
+  SdlSound sound_{&null_.log};
   native::NativeSystem system_;
   std::unique_ptr<pf::Engine> engine_;
   std::unique_ptr<DesktopInput> input_;
@@ -73,6 +74,7 @@ class App {
 
 App::~App() {
   engine_.reset();
+  sound_.close();
   if (surface_) cairo_surface_destroy(surface_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (hand_) SDL_FreeCursor(hand_);
@@ -226,6 +228,7 @@ int App::run() {
   services.storage = storage_.get();
   services.network = &net_;
   services.browser = browser_.get();
+  sound_.open();  // before the game starts: the stored mute reaches the device
   services.sound = &sound_;
   services.system = &system_;
   // A player sees the simulated services; a script drives the screens with nothing over them.
@@ -285,6 +288,8 @@ int App::run() {
       dirty_ = false;
     }
   }
+  null_.log.line("sound: " + std::to_string(sound_.startedVoices()) + " sounds started, " +
+                 std::to_string(sound_.mixedFrames()) + " frames mixed");
   int code = player_ ? player_->exitCode() : 0;
   if (player_ && !player_->finished()) {
     // The game or the player closed the window with commands still to run: they did not hold.

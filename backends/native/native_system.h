@@ -40,10 +40,4 @@ class NativeSystem : public pf::System {
   bool quitRequested_ = false;
 };
 
-class NativeSound : public pf::Sound {
- public:
-  void stopAll() override { ++stops; }
-  int stops = 0;
-};
-
 }  // namespace native

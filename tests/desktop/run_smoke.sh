@@ -23,7 +23,17 @@ exec 3>&-
 display=":$(tr -d '[:space:]' < "$out/display")"
 echo "Xvfb on $display"
 cd "$out"
-DISPLAY=$display timeout 120 "$bin" --data-dir "$out/data" --script "$script"
+# The sound plays through SDL's disk driver: what the device was given lands in audio.raw.
+rc=0
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" DISPLAY=$display timeout 120 \
+  "$bin" --data-dir "$out/data" --script "$script" 2> "$out/game.log" || rc=$?
+cat "$out/game.log" >&2
+[ "$rc" = 0 ] || exit "$rc"
+grep -q "^sound: disk at" "$out/game.log" || { echo "the sound device did not open"; exit 1; }
+grep -qE "^sound: [1-9][0-9]* sounds started, [1-9][0-9]* frames mixed" "$out/game.log" ||
+  { echo "no sound was mixed"; exit 1; }
+# The controls' taps and the room tone reached the device: not all of it is silence.
+[ "$(LC_ALL=C tr -d '\000' < "$out/audio.raw" | head -c 1 | wc -c)" = 1 ] || { echo "the device got only silence"; exit 1; }
 for png in smoke-menu.png smoke-main.png; do
   "$check" "$png" 960 540
 done
