@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <typeinfo>
 
 #include "analysis/pressables.h"
 #include "analysis/solver.h"
@@ -17,20 +16,6 @@ namespace {
 bool isPlayLabel(const std::string& label) {
   if (label == "main") return true;
   return label.size() >= 2 && label[0] == 'f' && label.find_first_not_of("0123456789", 1) == std::string::npos;
-}
-
-// A playing clip that can do something as it plays: frame scripts of its kind, or a class of its own
-// (a prop's frames close and open the gate). A plain clip without scripts only shows pictures.
-bool actsAsItPlays(const pf::Clip& c) {
-  return typeid(c) != typeid(pf::Clip) || !c.kind().scripts.empty();
-}
-
-void playingClips(const pf::Node& n, std::string& out) {
-  if (auto* c = dynamic_cast<const pf::Clip*>(&n); c && c->isPlaying() && actsAsItPlays(*c)) {
-    if (!out.empty()) out += ", ";
-    out += c->path() + " plays (frame " + std::to_string(c->currentFrame()) + ")";
-  }
-  for (auto& ch : n.children()) playingClips(*ch, out);
 }
 
 // The HUD controls and layers that are not the room: the player's meta controls and the overlays.
@@ -139,14 +124,7 @@ game::Ads* playScene(pf::Engine& e) {
 }
 
 std::string motion(pf::Engine& e) {
-  std::string s;
-  if (size_t n = e.tweens().count()) s = std::to_string(n) + (n == 1 ? " tween runs" : " tweens run");
-  if (size_t n = e.timers().pendingDelays())
-    s += (s.empty() ? "" : ", ") + std::to_string(n) + (n == 1 ? " delay pending" : " delays pending");
-  std::string clips;
-  if (e.root()) playingClips(*e.root(), clips);
-  if (!clips.empty()) s += (s.empty() ? "" : ", ") + clips;
-  return s;
+  return pf::motion(e);
 }
 
 bool clockWouldCount(pf::Engine& e, game::Ads& a) {
@@ -193,7 +171,7 @@ std::vector<Breach> checkInvariants(pf::Engine& e, const HostView& host) {
   game::Ads* a = playScene(e);
   if (!a) return out;
   const std::string where = "in " + a->currentLabel();
-  const std::string moving = motion(e);
+  const std::string moving = analysis::motion(e);
   const bool quiet = moving.empty();
   const bool dragging = e.stage().dragged() != nullptr;
 

@@ -1,7 +1,8 @@
 // roomescape-headless: the game on a virtual clock, driven by a script of input events.
 //
 //   roomescape-headless [options] SCRIPT|-
-//     --data-dir DIR   where the game keeps its one stored switch (default: a fresh temporary folder)
+//     --data-dir DIR   where the game keeps its stores, the switch and the saved game (default: a fresh
+//                      temporary folder for the whole run)
 //     --arm            report the processor family "ARM" (a phone or tablet)
 //     --offline        start with no active network interface
 //     --scale S        screenshots at S times the design size (default 1)
@@ -73,6 +74,5 @@ int main(int argc, char** argv) {
     }
     in = &file;
   }
-  headless::HeadlessGame game(opt);
-  return game.runScript(*in, std::cout, std::cerr);
+  return headless::runRelaunching(opt, *in, std::cout, std::cerr);
 }

@@ -240,6 +240,8 @@ void registerScreenPainters() {
   addBoxPainter("screen.finalpages", kFull, endScreen);
   addBoxPainter("btn.play", kPlayBtn,
                 [](DrawList& dl, Rect b) { labelButton(dl, b, "Play", Icon::Play, ButtonTone::Primary, 36); });
+  addBoxPainter("btn.continue", kContinueBtn,
+                [](DrawList& dl, Rect b) { labelButton(dl, b, "Continue", Icon::Next, ButtonTone::Primary, 28); });
   addBoxPainter("btn.rate", kRateBtn, [](DrawList& dl, Rect b) { labelButton(dl, b, "Rate", Icon::Star); });
   addBoxPainter("btn.blockAds", kBlockAds, [](DrawList& dl, Rect b) { labelButton(dl, b, "No ads", Icon::NoAds); });
   addBoxPainter("btn.moreGames", kMoreGames, [](DrawList& dl, Rect b) { labelButton(dl, b, "Games", Icon::Grid); });

@@ -2,6 +2,7 @@
 #include "platform/engine.h"
 
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 namespace pf {
@@ -98,6 +99,31 @@ void Engine::runFrame() {
   PhaseScope tweens(phase_, FramePhase::Tweens);
   tweens_.setNow(now());
   tweens_.update(now());
+}
+
+namespace {
+bool actsAsItPlays(const Clip& c) {
+  return typeid(c) != typeid(Clip) || !c.kind().scripts.empty();
+}
+
+void playingClips(const Node& n, std::string& out) {
+  if (auto* c = dynamic_cast<const Clip*>(&n); c && c->isPlaying() && actsAsItPlays(*c)) {
+    if (!out.empty()) out += ", ";
+    out += c->path() + " plays (frame " + std::to_string(c->currentFrame()) + ")";
+  }
+  for (auto& ch : n.children()) playingClips(*ch, out);
+}
+}  // namespace
+
+std::string motion(Engine& e) {
+  std::string s;
+  if (size_t n = e.tweens().count()) s = std::to_string(n) + (n == 1 ? " tween runs" : " tweens run");
+  if (size_t n = e.timers().pendingDelays())
+    s += (s.empty() ? "" : ", ") + std::to_string(n) + (n == 1 ? " delay pending" : " delays pending");
+  std::string clips;
+  if (e.root()) playingClips(*e.root(), clips);
+  if (!clips.empty()) s += (s.empty() ? "" : ", ") + clips;
+  return s;
 }
 
 void renderTree(const Node& n, DrawList& out) {

@@ -93,6 +93,12 @@ class Engine {
   Engine* previous_ = nullptr;
 };
 
+// What moves or waits, in words ("" when nothing does): tweens running, one-shot delays pending (the
+// repeating intervals never end by themselves and do not count), clips playing that can do something
+// as they play (frame scripts of their kind, or a class of their own); a plain clip that only loops
+// its pictures does not count.
+std::string motion(Engine& e);
+
 // Walks a subtree into a draw list: transforms, alpha and each visible node's own drawing.
 void renderTree(const Node& node, DrawList& out);
 

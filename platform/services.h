@@ -39,6 +39,8 @@ class SharedStore {
   virtual ~SharedStore() = default;
   virtual std::optional<std::string> get(const std::string& key) const = 0;
   virtual void set(const std::string& key, const std::string& value) = 0;
+  // Takes the key out of the store (nothing when it is not there); flush() writes that out.
+  virtual void erase(const std::string& key) = 0;
   // Writes the store out; false when that failed.
   virtual bool flush() = 0;
   // False when the stored contents exist but could not be read (no permission, an I/O error, not a
@@ -58,6 +60,7 @@ class MapStore : public SharedStore {
     return it->second;
   }
   void set(const std::string& key, const std::string& value) override { values_[key] = value; }
+  void erase(const std::string& key) override { values_.erase(key); }
   bool mayWriteBack() const override { return mayWriteBack_; }
 
  protected:
@@ -221,14 +224,20 @@ class System {
   // Handlers the game registers; the backend fires the events.
   void on(LifecycleEvent e, std::function<void(const std::string&)> fn) { handlers_[e] = std::move(fn); }
   bool registered(LifecycleEvent e) const { return handlers_.count(e) != 0; }
-  // Runs the registered handler, if any. `detail` is the key name for Key events.
+  // Watchers see an event on every host, whatever the game registered for it, before its handler
+  // runs (the saved game is written when the application goes to the background).
+  void watch(LifecycleEvent e, std::function<void()> fn) { watchers_[e].push_back(std::move(fn)); }
+  // Runs the watchers, then the registered handler, if any. `detail` is the key name for Key events.
   void fire(LifecycleEvent e, const std::string& detail = "") {
+    if (auto w = watchers_.find(e); w != watchers_.end())
+      for (auto& fn : w->second) fn();
     auto it = handlers_.find(e);
     if (it != handlers_.end()) it->second(detail);
   }
 
  private:
   std::map<LifecycleEvent, std::function<void(const std::string&)>> handlers_;
+  std::map<LifecycleEvent, std::vector<std::function<void()>>> watchers_;
 };
 
 class FixedSystem : public System {

@@ -56,6 +56,7 @@ Ads::Ads() {
   readAdvertisingSwitch();
   readMute();
   pf::eng().soundHeld = [this] { return soundHeld(); };
+  openSavedGame();
   if (!adFree) BannerAdsSetup();  // with advertising off, every blockAds hides itself when created
   PushSetup();
   RatePromptSetup();
@@ -183,6 +184,7 @@ void Ads::startupStep() {
   // fixed design canvas and the backends do both.
   gametimePause = gameStatus = timedeactive = gametimeStart = false;
   timeCnt = 0;
+  keepSavedGame();
   if (s.system) {
     s.system->on(pf::LifecycleEvent::WindowActivated, [this](const std::string&) { onResume(); });
     // Phones and tablets only: elsewhere the clock never halts for a background spell.
@@ -224,6 +226,9 @@ void Ads::playpageSetup() {
   };
   arm("play_btn", &Ads::playNow1);
   arm("mute_btn", &Ads::muteFun);
+  // Continue, beside play, only while a saved game can be continued.
+  if (auto* c = child("continue_btn")) c->visible = hasSavedGame();
+  if (hasSavedGame()) arm("continue_btn", &Ads::continueGame);
   arm("moreGames", &Ads::morefun);
   arm("privacy", &Ads::policyfun);
 }
@@ -248,6 +253,7 @@ void Ads::nxtpage() {
     showSmartBanner();
   }
   gotoAndStop("main");
+  saveFreshGame();  // a new game replaces the saved one
 }
 
 void Ads::mainSetup() {
@@ -310,6 +316,7 @@ void Ads::allremovedfuns() {
 }
 
 void Ads::finalSetup() {
+  dropSavedGame();  // the exit sequence is over: nothing is left to continue
   registerScreenButtons();
   gametimeStart = false;
   gameStatus = true;

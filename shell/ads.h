@@ -110,8 +110,26 @@ class Ads : public pf::Clip {
   void roomTone();  // the room tone plays while a game is in progress
   void muteFun();   // mute_btn: mute or unmute, remembered in the store
 
+  // ---- The saved game (bodies in saves/) ----
+  // The game in progress is kept in the store "savedGame" (shell/stored_keys.h): written whenever
+  // it changes at a moment of rest, and on going to the background; the menu offers to continue it.
+  std::unique_ptr<pf::SharedStore> saveStore;
+  std::string savedText;         // the save as stored now ("" for none to continue)
+  std::string restingGame;       // the game's part of a save, as at the last moment of rest in play
+  bool saveWriteFailed = false;  // said once per run
+  pf::TimerId keepId = 0;        // the keeper's look at the game (a repeating interval)
+  void openSavedGame();          // creation: reads the save; a bad one is passed over with one line
+  void keepSavedGame();          // the start-up step: the keeper's interval and its background watch
+  void keepNow();                // a look: at rest in play, a changed game is written
+  void saveOnBackground();       // going to the background: the last rest, with the clock as it is now
+  void saveFreshGame();          // play begins: the new game replaces the save
+  void dropSavedGame();          // the end screen: nothing to continue
+  bool hasSavedGame() const { return !savedText.empty(); }
+  void continueGame();  // continue_btn: play resumes where the save left it
+
   // ---- Play clock and pause ----
   void gametimer();  // one tick of the play clock
+  void showClock();  // min, sec and timer_txt from timerunss
   void pauseGame();  // toggles the pause
 
   // ---- Lifecycle ----

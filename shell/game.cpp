@@ -63,6 +63,7 @@ nlohmann::json stateDump(pf::Engine& engine) {
   if (auto* p = a->childAs<pf::Clip>("pause_btn")) j["pause_btn.frame"] = p->currentFrame();
   if (auto* p = a->child("pauseBg")) j["pauseBg"] = p->visible ? "shown" : "hidden";
   if (auto* p = a->child("popUp")) j["popUp"] = p->visible ? "shown" : "hidden";
+  if (auto* c = a->child("continue_btn")) j["continue_btn"] = c->visible ? "shown" : "hidden";
   if (auto* s = a->childAs<pf::Clip>("splash")) j["splash.frame"] = s->currentFrame();
   if (auto* n = a->childAs<pf::Clip>("nMc")) j["nMc"] = n->currentLabel();
   if (auto* i = a->findAs<pf::Clip>("nMc.ins")) j["nMc.ins.frame"] = i->currentFrame();

@@ -334,6 +334,7 @@ void registerController() {
 
   // Screen controls.
   ch.push_back(control("play_btn", layout::kPlayBtn, "btn.play", kPlaypageFrame, kPlaypageFrame));
+  ch.push_back(control("continue_btn", layout::kContinueBtn, "btn.continue", kPlaypageFrame, kPlaypageFrame));
   ch.push_back(control("moreGames", layout::kMoreGames, "btn.moreGames", kPlaypageFrame, kPlaypageFrame));
   ch.push_back(control("privacy", layout::kPrivacy, "link.privacy", kPlaypageFrame, kPlaypageFrame));
   ch.push_back(control("mute_btn", layout::kMuteMenu, "btn.mute", kPlaypageFrame, kPlaypageFrame));

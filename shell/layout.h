@@ -19,6 +19,7 @@ constexpr double kMinControlW = 52, kMinControlH = 62;
 // ---- Screens outside play (children of the controller on their own step) ----------------------
 // Menu "playpage".
 constexpr Rect kPlayBtn{370, 248, 220, 86};      // play_btn, big and central, clear of the end screen's again_btn
+constexpr Rect kContinueBtn{604, 256, 200, 70};  // continue_btn, beside play (shown while a save exists)
 constexpr Rect kRateBtn{40, 450, 150, 64};       // rateBtn, bottom-left on every screen that has it
 constexpr Rect kRateBtnMain{110, 450, 150, 64};  // rateBtn on "main", clear of the inventory bar
 constexpr Rect kBlockAds{770, 450, 150, 64};     // blockAds, bottom-right

@@ -20,9 +20,13 @@ void Ads::gametimer() {
       fullScreenAd())
     return;
   ++timerunss;
+  showClock();
+  score += 7;
+}
+
+void Ads::showClock() {
   min = twoDigits(timerunss / 60);  // minutes are not capped: 100:00 after 100 minutes
   sec = twoDigits(timerunss % 60);
-  score += 7;
   if (auto* t = childAs<pf::TextField>("timer_txt")) t->text = min + ":" + sec;
 }
 

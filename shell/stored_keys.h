@@ -7,10 +7,13 @@
 
 namespace game {
 
-// The local store the game writes, and its keys.
+// The local stores the game writes, and their keys.
 inline constexpr const char* kStoreName = "adFreeVux";
 inline constexpr const char* kAdFreeKey = "adFree";  // "true": banners, interstitials and ad breaks off
 inline constexpr const char* kMutedKey = "muted";    // "true": the sound is muted; anything else: not
+// The saved game has a store of its own (saves/saved_game.h describes its text).
+inline constexpr const char* kSaveStoreName = "savedGame";
+inline constexpr const char* kSaveKey = "game";  // the game in progress, continued from the menu
 
 struct StoredKey {
   std::string store;

@@ -3,13 +3,13 @@
 # - the engine and the game never touch the operating system directly (no SDL, Cairo, emscripten,
 #   file, socket, clock, thread or process headers outside backends/ and app/);
 # - a folder includes only the folders below it. Arrows point down: platform at the bottom, then
-#   style (the palette and text formats), shell, props, puzzles, world, inventory, services, the art
-#   that draws them, the composition root (assembly) and the analysis above the game; backends/ and
-#   app/ on top may include anything.
+#   style (the palette and text formats), shell, props, puzzles, world, inventory, services, the saved
+#   game (saves), the art that draws them, the composition root (assembly) and the analysis above the
+#   game; backends/ and app/ on top may include anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pattern='#include *[<"](SDL|cairo|emscripten|fstream|filesystem|chrono|thread|ctime|time\.h|unistd\.h|sys/|netinet|ifaddrs|dirent|fcntl|windows\.h|pthread|cstdio|stdio\.h)'
-bad=$(grep -rnE "$pattern" platform style shell world inventory props puzzles services art assembly 2>/dev/null || true)
+bad=$(grep -rnE "$pattern" platform style shell world inventory props puzzles services saves art assembly 2>/dev/null || true)
 if [ -n "$bad" ]; then
   echo "forbidden includes in engine or game code:"; echo "$bad"; exit 1
 fi
@@ -23,6 +23,7 @@ declare -A below=(
   [world]="platform style shell props puzzles"
   [inventory]="platform style shell props puzzles world"
   [services]="platform style shell"
+  [saves]="platform style shell props puzzles world inventory services"
   [art]="platform style shell props puzzles world inventory services"
   [assembly]="platform style shell props puzzles world inventory services art"
   [analysis]="platform style shell props puzzles world inventory services"

@@ -15,17 +15,34 @@
 
 namespace headless {
 
+namespace {
+// A folder made for one run, and its files removed with it.
+std::string makeTempDir() {
+  std::string tmpl =
+      (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) + "/roomescape-XXXXXX";
+  return ::mkdtemp(tmpl.data()) ? tmpl : "";
+}
+
+void removeTempDir(const std::string& dir) {
+  if (dir.empty()) return;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      std::string n = e->d_name;
+      if (n != "." && n != "..") ::unlink((dir + "/" + n).c_str());
+    }
+    ::closedir(d);
+  }
+  ::rmdir(dir.c_str());
+}
+}  // namespace
+
 HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simulatedServiceSettings()) {
   services_.system.family = opt.processorFamily;
   services_.network.list = {{"eth0", opt.online}};
   if (opt.echoLog) services_.log.echo = [](const std::string& l) { std::cerr << l << "\n"; };
   std::string dir = opt.dataDir;
-  if (dir.empty()) {
-    // A run of its own: nothing from an earlier run leaks in, and the folder goes away at the end.
-    std::string tmpl =
-        (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) + "/roomescape-XXXXXX";
-    if (::mkdtemp(tmpl.data())) dir = tempDir_ = tmpl;
-  }
+  // A run of its own: nothing from an earlier run leaks in, and the folder goes away at the end.
+  if (dir.empty()) dir = tempDir_ = makeTempDir();
   storage_ = std::make_unique<native::FileStorage>(dir);
   pf::Services set = services_.set();
   set.storage = storage_.get();
@@ -37,15 +54,7 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simul
 
 HeadlessGame::~HeadlessGame() {
   engine_.reset();
-  if (tempDir_.empty()) return;
-  if (DIR* d = ::opendir(tempDir_.c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      std::string n = e->d_name;
-      if (n != "." && n != "..") ::unlink((tempDir_ + "/" + n).c_str());
-    }
-    ::closedir(d);
-  }
-  ::rmdir(tempDir_.c_str());
+  removeTempDir(tempDir_);
 }
 
 runner::Host HeadlessGame::host() {
@@ -141,6 +150,35 @@ bool HeadlessGame::steer(const std::string& what, const std::string& how, std::s
 int HeadlessGame::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
   runner::Runner r(*engine_, host());
   return r.runStream(in, out, err);
+}
+
+int runRelaunching(const Options& opt, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::vector<runner::Command> script;
+  std::string error;
+  if (!runner::parseScript(in, script, error)) {
+    err << error << "\n";
+    return 2;
+  }
+  Options each = opt;
+  std::string temp;
+  if (each.dataDir.empty()) each.dataDir = temp = makeTempDir();
+  nlohmann::json noted;
+  int rc = 0;
+  auto from = script.begin();
+  while (rc == 0) {
+    auto to = std::find_if(from, script.end(), [](const runner::Command& c) { return c.verb == "relaunch"; });
+    {
+      HeadlessGame game(each);
+      runner::Host h = game.host();
+      h.noted = &noted;
+      runner::Runner r(game.engine(), h);
+      rc = r.run(std::vector<runner::Command>(from, to), out, err);
+    }
+    if (to == script.end()) break;
+    from = to + 1;
+  }
+  removeTempDir(temp);
+  return rc;
 }
 
 bool HeadlessGame::shot(const std::string& file, std::string* error) {

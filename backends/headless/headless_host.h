@@ -63,4 +63,9 @@ class HeadlessGame {
   bool background_ = false;
 };
 
+// Plays a script whose `relaunch` lines start the program again: each part of it runs in a game of
+// its own on the same data folder (a fresh temporary one for the whole run when none is given), and
+// what one part noted the next can expect. Returns the runner's exit code (2 for a malformed script).
+int runRelaunching(const Options& opt, std::istream& in, std::ostream& out, std::ostream& err);
+
 }  // namespace headless

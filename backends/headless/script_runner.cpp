@@ -99,8 +99,8 @@ bool parseScript(std::istream& in, std::vector<Command>& out, std::string& error
       if (n != 1 || a[0] != "back") return bad("key takes back");
     } else if (v == "service") {
       if (n != 2) return bad("service takes WHAT HOW");
-    } else if (v == "dump") {
-      if (n != 0) return bad("dump takes nothing");
+    } else if (v == "dump" || v == "note" || v == "expect-noted" || v == "relaunch") {
+      if (n != 0) return bad(v + " takes nothing");
     } else if (v == "shot") {
       if (n != 1) return bad("shot takes FILE.png");
     } else {
@@ -228,6 +228,31 @@ bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
     }
   } else if (c.verb == "dump") {
     out << (host_.dump ? host_.dump().dump() : std::string("{}")) << "\n";
+  } else if (c.verb == "note" || c.verb == "expect-noted") {
+    if (!host_.dump || !host_.noted) {
+      why = "this host keeps no notes";
+      return false;
+    }
+    nlohmann::json now = noteOf(host_.dump());
+    if (c.verb == "note") {
+      *host_.noted = now;
+      return true;
+    }
+    if (host_.noted->is_null()) {
+      why = "nothing was noted";
+      return false;
+    }
+    for (const auto& [key, value] : host_.noted->items()) {
+      auto it = now.find(key);
+      std::string actual = it == now.end() ? "<missing>" : it->dump();
+      if (actual != value.dump()) {
+        why = "noted " + key + " " + value.dump() + ", got " + actual;
+        return false;
+      }
+    }
+  } else if (c.verb == "relaunch") {
+    why = "relaunch is played by the headless runner, between two games";
+    return false;
   } else if (c.verb == "shot") {
     if (!host_.shot) {
       why = "this host cannot take screenshots";
@@ -236,6 +261,17 @@ bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
     if (!host_.shot(c.key, &why)) return false;
   }
   return true;
+}
+
+nlohmann::json noteOf(const nlohmann::json& dump) {
+  nlohmann::json kept = nlohmann::json::object();
+  for (const auto& [key, value] : dump.items()) {
+    bool store = key.rfind("MyVar.", 0) == 0;
+    if (store || key == "label" || key == "bar" || key == "Ads.timerunss" || key == "Ads.score" || key == "timer_txt" ||
+        key == "Ads.timeCnt")
+      kept[key] = value;
+  }
+  return kept;
 }
 
 bool Runner::runLine(const Command& c, std::ostream& out, std::string& why) {

@@ -12,6 +12,11 @@
 //   key back
 //   expect KEY VALUE           compare one value of the state dump
 //   dump                       print the whole state as one JSON line
+//   note                       keep the game's state: the store, the bar, the scene, the clock, the
+//                              score and the ad countdown (noteOf)
+//   expect-noted               compare the game's state now with the one kept by `note`
+//   relaunch                   end this game and start the next one, as a new start of the program
+//                              on the same data folder (the headless runner; notes carry over)
 //   shot FILE.png              render the screen to a PNG
 //   service WHAT HOW           steer a simulated service: banner|interstitial|video fill|fail|never,
 //                              interstitial refuse, push fail (the next request or registration)
@@ -41,6 +46,8 @@ struct Host {
   std::function<bool(const std::string& what, const std::string& how, std::string* why)> service;
   // Where the bar's slots live (for `drag N`): the path with N appended.
   std::string slotPrefix = "pannals.content.md";
+  // Where `note` keeps the state and `expect-noted` finds it (none: the host keeps no notes).
+  nlohmann::json* noted = nullptr;
   // Asked after every line that held (a check of the game's state); false with a reason fails the
   // line, and the script stops with exit 1.
   std::function<bool(std::string* why)> afterLine;
@@ -63,6 +70,10 @@ struct Command {
 
 // Parses a whole script. On a malformed line returns false and sets `error` ("line N: ...").
 bool parseScript(std::istream& in, std::vector<Command>& out, std::string& error);
+
+// The part of a dump that `note` keeps: every MyVar field, the bar, the label, the clock, its text,
+// the score and the ad countdown.
+nlohmann::json noteOf(const nlohmann::json& dump);
 
 class Runner {
  public:

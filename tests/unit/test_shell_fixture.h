@@ -19,11 +19,14 @@ namespace shelltest {
 // Services as a test wants them; change members before start().
 struct Fixture : ::testing::Test {
   pf::NullServices services;
+  pf::Storage* storage = nullptr;  // in place of services.storage when set
   std::unique_ptr<pf::Engine> engine;
 
   void start(const std::string& family = "x86_64") {
     services.system.family = family;
-    engine = std::make_unique<pf::Engine>(services.set());
+    auto set = services.set();
+    if (storage) set.storage = storage;
+    engine = std::make_unique<pf::Engine>(set);
     game::start(*engine);
   }
   void TearDown() override { engine.reset(); }
