@@ -441,3 +441,39 @@ test('after quitting, a phone offers a fingertip-sized button that starts the ga
     await context.close();
   }
 });
+
+test('a reload mid-game offers Continue, which brings back the scene, the bar, the store and the clock', async () => {
+  const {page, errors} = await open();
+  try {
+    await playToMain(page, false);
+    await tap(page, 'devil4');
+    await page.waitForTimeout(1500);
+    await tap(page, 'Right_btn');
+    await until(page, 'label', 'f1', 5000);
+    await page.waitForTimeout(1700);
+    // Paused, so that the clock stands still between this look and the reload.
+    await tap(page, 'pause_btn');
+    const before = await dump(page);
+    assert.deepEqual(before.bar, [8]);
+    assert.ok(before['Ads.timerunss'] >= 2, `the clock shows ${before['Ads.timerunss']}`);
+    await page.reload();
+    // The one entry of the save, as the page was left.
+    const saved = JSON.parse(await page.evaluate(() => window.localStorage.getItem('savedGame'))).game;
+    assert.ok(saved.startsWith('roomescape save 1\nscene f1\nbar 8\n'), saved);
+    await firstFrame(page);
+    await until(page, 'label', 'playpage', 30000);
+    await closeInterstitial(page, false);
+    await tap(page, 'continue_btn');
+    await until(page, 'label', 'f1', 5000);
+    const after = await dump(page);
+    for (const [key, value] of Object.entries(before)) {
+      if (key.startsWith('MyVar.') || ['label', 'bar', 'Ads.timerunss', 'Ads.score', 'timer_txt'].includes(key)) {
+        assert.deepEqual(after[key], value, key);
+      }
+    }
+    assert.equal(after['Ads.gametimePause'], false);  // a continued game is not paused
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
