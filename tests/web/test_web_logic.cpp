@@ -62,7 +62,9 @@ TEST(WebAddress, OnlyHttpAndHttpsWithAHost) {
 }
 
 TEST(WebStoredForm, RoundTripsAndReadsAnythingElseAsEmptyWithAReason) {
-  std::map<std::string, std::string> values{{"adFree", "false"}, {"note", "\"quoted\" \xc3\xa9 [[{"}};
+  // The saved game's value is lines of text: its line breaks come back as they were written.
+  std::map<std::string, std::string> values{
+      {"adFree", "false"}, {"note", "\"quoted\" \xc3\xa9 [[{"}, {"game", "roomescape save 1\nscene f16\nbar 41 8\n"}};
   std::string diag;
   EXPECT_EQ(web::decodeStore(web::encodeStore(values), &diag), values);
   EXPECT_EQ(diag, "");
