@@ -306,16 +306,19 @@ void paintTotem(DrawList& dl, const Look& k) {
 }
 
 void paintDoll(DrawList& dl, const Look& k) {
-  groundShadow(dl, 2, 43, 26, 4);
-  // Legs in striped stockings, and shoes.
+  groundShadow(dl, 2, 40, 40, 5);
+  // Sitting slumped: floppy legs in striped stockings splayed out in front, the shoes turned up.
   for (int s : {-1, 1}) {
     dl.beginPath();
-    dl.moveTo(s * 7, 20);
-    dl.lineTo(s * 9, 37);
-    tube(dl, kCream, 8);
-    for (double y : {25.0, 30.0}) seg(dl, s * 7.8 - 2.6, y, s * 7.8 + 2.6 + s * 0.6, y, k.main, 1.8);
+    dl.moveTo(s * 8, 24);
+    dl.lineTo(s * 30, 34);
+    tube(dl, kCream, 9);
+    for (double t : {0.4, 0.7}) {
+      double x = s * (8 + 22 * t), y = 24 + 10 * t;
+      seg(dl, x - 1.6, y - 3.6, x + 1.6, y + 3.6, k.main, 2);
+    }
     dl.beginPath();
-    dl.ellipse(s * 10, 39, 6, 3.5);
+    dl.ellipse(s * 36, 33, 5, 6.5);
     inked(dl, pf::rgb(0x8a2f2a), kFine);
   }
   // Arms held out, with mitten hands.
@@ -342,7 +345,11 @@ void paintDoll(DrawList& dl, const Look& k) {
   dl.rect(5, 6, 8, 7);
   dl.fill(pf::rgb(0xe0a030));
   dl.stroke(kInk, 1.2);
-  // Big head under a mop of yarn hair.
+  // Big head under a mop of yarn hair, lolling to one side.
+  dl.save();
+  dl.translate(0, -12);
+  dl.rotate(-0.28);
+  dl.translate(0, 12);
   dl.beginPath();
   dl.circle(0, -27, 16);
   inked(dl, orb(kSkin, 0, -27, 16));
@@ -375,6 +382,7 @@ void paintDoll(DrawList& dl, const Look& k) {
     double x = std::cos(a) * 6, y = -22 + std::sin(a) * 6;
     seg(dl, x, y - 1.4, x, y + 1.4, pf::rgb(0xa3343a), 1);
   }
+  dl.restore();
 }
 
 void paintMummy(DrawList& dl, const Look& k) {
@@ -485,23 +493,29 @@ void paintLion(DrawList& dl, const Look& k) {
     dl.ellipse(s * 8, 38.5, 7, 3.8);
     inked(dl, lit(k.main, 0.3), kFine);
   }
-  // Mane: a scalloped ring around the face.
-  const int n = 12;
-  const double cy = -14, rIn = 22, rOut = 30;
-  dl.beginPath();
-  for (int i = 0; i <= n; ++i) {
-    double a = -kPi / 2 + i * 2 * kPi / n;
-    double x = std::cos(a) * rIn, y = cy + std::sin(a) * rIn;
-    if (i == 0) {
-      dl.moveTo(x, y);
-      continue;
+  // Mane: a shaggy ring of pointed tufts around the face, wider than the body, so that even its
+  // outline alone (a socket's hollow) is a lion's and not a cat's.
+  const int n = 14;
+  const double cy = -14, rIn = 21, rOut = 33;
+  auto mane = [&](double grow) {
+    dl.beginPath();
+    for (int i = 0; i <= n; ++i) {
+      double a = -kPi / 2 + i * 2 * kPi / n;
+      double x = std::cos(a) * (rIn + grow), y = cy + std::sin(a) * (rIn + grow);
+      if (i == 0) {
+        dl.moveTo(x, y);
+        continue;
+      }
+      double tip = a - kPi / n + 0.08;  // tufts lean a little, as hair does
+      dl.curveTo(std::cos(tip - 0.12) * (rOut - 6 + grow), cy + std::sin(tip - 0.12) * (rOut - 6 + grow),
+                 std::cos(tip) * (rOut + grow), cy + std::sin(tip) * (rOut + grow), x, y);
     }
-    double a0 = a - 2 * kPi / n;
-    dl.curveTo(std::cos(a0 + 0.1) * rOut, cy + std::sin(a0 + 0.1) * rOut, std::cos(a - 0.1) * rOut,
-               cy + std::sin(a - 0.1) * rOut, x, y);
-  }
-  dl.closePath();
+    dl.closePath();
+  };
+  mane(0);
   inked(dl, orb(k.trim, 0, cy, rOut));
+  mane(-7);
+  dl.fill(fade(dim(k.trim, 0.25), 0.6));
   // Ears and face.
   for (int s : {-1, 1}) {
     dl.beginPath();

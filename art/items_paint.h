@@ -73,7 +73,7 @@ void paintDevilMask(DrawList& dl, const Look& k);  // variant: horn shape 0..3
 // Tokens, coins and gems.
 void paintShapeToken(DrawList& dl, const Look& k);  // variant: 0 circle, 1 triangle, 2 square, 3 star
 void paintCoin(DrawList& dl, const Look& k);        // variant: 0 sun, 1 moon, 2 crown, 3 square hole
-void paintGem(DrawList& dl, const Look& k);         // variant: 0 brilliant, 1 heart, 2 step cut, 3 crystal
+void paintGem(DrawList& dl, const Look& k);         // variant: 0 brilliant, 1 heart, 2 pear, 3 crystal
 // Tools.
 void paintHammer(DrawList& dl, const Look& k);
 void paintHorseshoeMagnet(DrawList& dl, const Look& k);

@@ -189,31 +189,35 @@ void paintGem(DrawList& dl, const Look& k) {
       glint(dl, -18, -16, 8);
       break;
     }
-    case 2: {  // step cut: an octagon with stepped facets, seen from above
-      auto octagon = [&](double w, double h, double cut) {
-        return std::vector<Point>{{-w + cut, -h}, {w - cut, -h}, {w, -h + cut}, {w, h - cut},
-                                  {w - cut, h},   {-w + cut, h}, {-w, h - cut}, {-w, -h + cut}};
+    case 2: {  // pear cut, seen from above: a drop with its point up, facets fanning from its table
+      auto pear = [&](double k, double dy) {
+        dl.beginPath();
+        dl.moveTo(0, -42 * k + dy);
+        dl.curveTo(14 * k, -26 * k + dy, 34 * k, -6 * k + dy, 34 * k, 12 * k + dy);
+        dl.curveTo(34 * k, 30 * k + dy, 18 * k, 40 * k + dy, 0, 40 * k + dy);
+        dl.curveTo(-18 * k, 40 * k + dy, -34 * k, 30 * k + dy, -34 * k, 12 * k + dy);
+        dl.curveTo(-34 * k, -6 * k + dy, -14 * k, -26 * k + dy, 0, -42 * k + dy);
+        dl.closePath();
       };
-      std::vector<Point> outer = octagon(30, 40, 11), mid = octagon(21, 30, 7.5), table = octagon(13, 21, 4.5);
-      shape(dl, outer);
-      dl.fill(volume(c, -30, -40, 30, 40));
-      // Upper-left step faces catch the light, lower-right ones fall into shade.
-      for (size_t i = 0; i < outer.size(); ++i) {
-        size_t j = (i + 1) % outer.size();
-        Color f = (i == 0 || i == 7 || i == 6)   ? fade(light, 0.55)
-                  : (i == 2 || i == 3 || i == 4) ? fade(dark, 0.6)
-                                                 : fade(c, 0);
-        facet({outer[i], outer[j], mid[j], mid[i]}, f);
+      pear(1, 0);
+      inked(dl, orb(c, -10, 4, 44));
+      // Facets: the lit upper left, the shaded lower right, lines from the table out to the rim.
+      facet({{0, -42}, {-12, -12}, {-30, -2}}, fade(light, 0.6));
+      facet({{-30, -2}, {-12, -12}, {-14, 22}, {-32, 22}}, fade(light, 0.35));
+      facet({{30, 0}, {14, 22}, {0, 40}, {30, 26}}, fade(dark, 0.6));
+      facet({{0, 40}, {14, 22}, {-14, 22}}, fade(dark, 0.35));
+      pear(0.48, 9);
+      dl.fill(fade(light, 0.55));
+      dl.stroke(dim(c, 0.5), 1.4);
+      dl.beginPath();
+      for (Point p : {Point{0, -42}, Point{-30, -2}, Point{30, -2}, Point{-32, 22}, Point{32, 22}, Point{0, 40}}) {
+        dl.moveTo(p.x * 0.48, p.y * 0.48 + 9);
+        dl.lineTo(p.x, p.y);
       }
-      shape(dl, table);
-      dl.fill(volume(c, -13, -21, 13, 21));
-      shape(dl, mid);
-      dl.stroke(dim(c, 0.45), 1.4);
-      shape(dl, table);
-      dl.stroke(dim(c, 0.45), 1.4);
-      shape(dl, outer);
+      dl.stroke(dim(c, 0.5), 1.2);
+      pear(1, 0);
       dl.stroke(kInk, kOut);
-      glint(dl, -12, -22, 8);
+      glint(dl, -12, -8, 8);
       break;
     }
     default: {  // a crystal point: a long hexagonal prism, tilted

@@ -74,6 +74,17 @@ void paintBarMagnet(DrawList& dl, const Look& k) {
   groundShadow(dl, 2, 34, 30, 5);
   dl.save();
   tilt(dl, -0.5, 0.98);
+  // Its field, as a schoolbook draws it: arcs from pole to pole above and below the bar, so that the
+  // outline alone (a hollow cut to its shape) is a magnet's and not a plain bar's.
+  for (int side : {-1, 1}) {
+    for (double reach : {24.0, 38.0}) {
+      double x0 = 20 + reach * 0.35;
+      dl.beginPath();
+      dl.moveTo(-x0, side * 10);
+      dl.curveTo(-x0 * 0.7, side * (10 + reach * 0.7), x0 * 0.7, side * (10 + reach * 0.7), x0, side * 10);
+      dl.stroke(fade(kCream, 0.55), 2.6);
+    }
+  }
   // Two painted halves: a slim bar, lighter than the horseshoe.
   dl.beginPath();
   dl.roundRect(-40, -12, 40, 24, 3);

@@ -29,6 +29,17 @@ int lordNumber(const std::string& piece) {
   return 0;
 }
 
+// The piece a hollow wants: its silhouette cut into the floor, and over it the piece itself, faint,
+// so that its face, eyes and patterns read at phone size (a bare silhouette of a totem or an owl
+// does not say what it is).
+void wanted(DrawList& dl, int item, Rect pic) {
+  engraved(dl, item, pic, pf::rgb(0x1c120c), withAlpha(kCream, 0.3));
+  dl.save();
+  dl.alpha(0.38);
+  drawItem(item, dl, pic);
+  dl.restore();
+}
+
 void socket(const pf::Node& n, DrawList& dl) {
   Rect b = n.extent.empty() ? props::geo::kSocketBox : n.extent;
   std::string piece = subKindOf(n);
@@ -45,7 +56,7 @@ void socket(const pf::Node& n, DrawList& dl) {
   Rect pic{b.x + 8, b.y + 8, b.w - 16, b.h - 16};
   if (f == 1 || item == 0) {
     // Empty: the piece it wants, cut into the floor of the hollow.
-    engraved(dl, item, pic, pf::rgb(0x1c120c), withAlpha(kCream, 0.3));
+    wanted(dl, item, pic);
     return;
   }
   // Moving in: the piece comes down from above, a little large, and settles; placed on the last frame.

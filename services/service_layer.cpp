@@ -37,8 +37,14 @@ void ServiceLayer::onCreate() {
   changed_ = std::make_shared<std::function<void()>>([this] { sync(); });
   if (auto* b = simBanner()) b->observer().set(changed_);
   if (auto* v = simVideo()) v->observer().set(changed_);
-  if (auto* c = find("interstitial.close")) c->on(pf::EventType::Tap, this, &ServiceLayer::closeInterstitial);
-  if (auto* c = find("video.close")) c->on(pf::EventType::Tap, this, &ServiceLayer::closeVideo);
+  if (auto* c = find("interstitial.close")) {
+    c->buttonMode = true;
+    c->on(pf::EventType::Tap, this, &ServiceLayer::closeInterstitial);
+  }
+  if (auto* c = find("video.close")) {
+    c->buttonMode = true;
+    c->on(pf::EventType::Tap, this, &ServiceLayer::closeVideo);
+  }
   sync();
 }
 

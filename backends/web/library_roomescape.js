@@ -210,6 +210,7 @@ mergeInto(LibraryManager.library, {
     api.opened = [];
     api.dump = function() { return JSON.parse(UTF8ToString(_re_dump())); };
     api.host = function() { return JSON.parse(UTF8ToString(_re_host_info())); };
+    api.controls = function() { return JSON.parse(UTF8ToString(_re_controls())); };
     api.centreOf = function(path) {
       var p = reWithString(String(path), _re_centre_of);
       return p ? [HEAPF64[p >> 3], HEAPF64[(p >> 3) + 1]] : null;

@@ -168,6 +168,32 @@ class WebGame {
     return true;
   }
 
+  // Every control the player can press now, for the fingertip-size check: a node below the root with
+  // the hand pointer or a press or tap handler of its own, shown, on the canvas, and reached by a press
+  // at its centre (a control under an overlay is not one the player can press). Its path and its box
+  // on the canvas, in design coordinates.
+  const std::string& controls() {
+    nlohmann::json list = nlohmann::json::array();
+    pf::Node* root = engine_->root();
+    const pf::Stage& stage = engine_->stage();
+    auto visit = [&](auto&& self, pf::Node& n) -> void {
+      pf::Point p;
+      bool pressable = n.buttonMode || n.hasAnyListener(pf::EventType::Press) || n.hasAnyListener(pf::EventType::Tap);
+      if (&n != root && pressable && stage.tapPoint(n, p) == pf::Stage::TapAt::Ok) {
+        pf::Node* hit = stage.hitTargetPast(p, root);
+        while (hit && hit != &n) hit = hit->parent();
+        if (hit) {
+          pf::Rect r = n.stageBounds().intersection(stage.bounds());
+          list.push_back({{"path", n.path()}, {"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}});
+        }
+      }
+      for (const auto& c : n.children()) self(self, *c);
+    };
+    if (root) visit(visit, *root);
+    controls_ = list.dump();
+    return controls_;
+  }
+
   WebBrowser& browser() { return browser_; }
 
  private:
@@ -204,6 +230,7 @@ class WebGame {
   EncodedFrame encoded_;
   std::string dump_;
   std::string info_;
+  std::string controls_;
 };
 
 WebGame* g_game = nullptr;
@@ -261,6 +288,11 @@ EMSCRIPTEN_KEEPALIVE const char* re_host_info() {
 EMSCRIPTEN_KEEPALIVE const double* re_centre_of(const char* path) {
   static double xy[2];
   return web::g_game && web::g_game->centreOf(path, xy) ? xy : nullptr;
+}
+// The controls the player can press now (path and design box of each) as JSON text, valid until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const char* re_controls() {
+  return web::g_game ? web::g_game->controls().c_str() : "[]";
 }
 // The state dump as JSON text, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* re_dump() {

@@ -1,5 +1,6 @@
 // The item pictures: each draws inside the box it is given and fills most of it, leaves the caller's
-// drawing state alone, kin within a family look different, and unknown ids draw nothing.
+// drawing state alone, kin within a family look different, items that could be mistaken for one
+// another differ in outline as well as in colour, and unknown ids draw nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "art/items.h"
+#include "test_art_fixture.h"
 
 namespace {
 
@@ -210,6 +212,36 @@ TEST(ArtItems, MembersOfAFamilyAreDrawnDifferently) {
       for (size_t j = i + 1; j < family.size(); ++j)
         EXPECT_NE(fingerprint(drawn(family[i], {0, 0, 72, 64})), fingerprint(drawn(family[j], {0, 0, 72, 64})))
             << "items " << family[i] << " and " << family[j] << " look the same";
+  }
+}
+
+// The outline of an item at bar size: the pixels its picture covers, drawn on white.
+std::vector<bool> outline(int id) {
+  const Rect box{100, 40, 72, 64};
+  arttest::Picture pic(drawn(id, box));
+  std::vector<bool> on;
+  for (int y = int(box.y); y < int(box.bottom()); ++y)
+    for (int x = int(box.x); x < int(box.right()); ++x) on.push_back(pic.at(x, y) < 235);
+  return on;
+}
+
+// Shared area over joint area of two outlines: 1 for the same outline.
+double overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+  double both = 0, either = 0;
+  for (size_t i = 0; i < a.size(); ++i) both += a[i] && b[i], either += a[i] || b[i];
+  return either > 0 ? both / either : 1;
+}
+
+TEST(ArtItems, ItemsAPlayerCouldConfuseDifferInOutlineNotOnlyInColour) {
+  // Told apart by shape, so that a player who does not see green from brown still can: the green
+  // gem and the green square token, the rag doll and the girl figurine. For scale: two devil masks,
+  // one outline in two colours, share 0.86 of it.
+  struct Pair {
+    int a, b;
+  };
+  for (Pair p : {Pair{25, 13}, Pair{15, 5}}) {
+    double o = overlap(outline(p.a), outline(p.b));
+    EXPECT_LT(o, 0.8) << "items " << p.a << " and " << p.b << " share " << o << " of their outline";
   }
 }
 

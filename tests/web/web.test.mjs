@@ -3,7 +3,7 @@
 // messages of the page itself).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdirSync, readFileSync} from 'node:fs';
+import {existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join, resolve} from 'node:path';
 import {after, before, test} from 'node:test';
 import {buildDir, changed, dump, firstFrame, outDir, sample, start, tap, until, variety, where} from './harness.mjs';
@@ -240,6 +240,80 @@ test('a phone gets touch input, pages on the touch\'s release, a sharp canvas, A
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
+  }
+});
+
+// Every control a player can press now, with its size in CSS px on this page (the canvas stretched
+// to the window).
+async function controlSizes(page) {
+  return page.evaluate(() => {
+    const b = document.getElementById('game').getBoundingClientRect();
+    return window.roomescape.controls().map((c) => ({path: c.path, w: (c.w * b.width) / 960, h: (c.h * b.height) / 540}));
+  });
+}
+
+test('every control the player can press is at least 44 CSS px both ways on a phone and on a tablet', async () => {
+  for (const [name, viewport] of [['phone', {width: 844, height: 390}], ['tablet', {width: 1180, height: 820}]]) {
+    const {context, page, errors} = await open({viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+                                                userAgent: ANDROID});
+    const sizes = new Map();
+    const small = [];
+    const measure = async (where) => {
+      const list = await controlSizes(page);
+      assert.ok(list.length > 0, `${name}, ${where}: no control to press`);
+      for (const c of list) {
+        sizes.set(c.path, `${c.w.toFixed(1)} x ${c.h.toFixed(1)}`);
+        if (c.w < 44 || c.h < 44) small.push(`${where}: ${c.path} ${c.w.toFixed(1)} x ${c.h.toFixed(1)}`);
+      }
+      return list.map((c) => c.path);
+    };
+    const step = async (path, ms = 450) => {
+      await tap(page, path, {touch: true});
+      await page.waitForTimeout(ms);
+    };
+    try {
+      await firstFrame(page);
+      await until(page, 'label', 'playpage', 30000);
+      await page.waitForTimeout(300);
+      if (await page.evaluate(() => window.roomescape.centreOf('serviceLayer.interstitial.close'))) {
+        assert.ok((await measure('interstitial')).includes('serviceLayer.interstitial.close'));
+        await closeInterstitial(page, true);
+      }
+      assert.ok((await measure('menu')).includes('play_btn'));
+      await step('play_btn');
+      await measure('instructions');
+      await step('next_btns', 800);
+      assert.ok((await measure('main')).includes('blockAds'));
+      // The route of docs/screens/shots.txt to the mummy: walls, close-ups and their Down arrow, and
+      // a bar that holds more than its window shows.
+      for (const p of ['devil4', 'Right_btn', 'Right_btn', 'mv10', 'devil1', 'Down_btn', 'Right_btn', 'lader',
+                       'Right_btn', 'mv17', 'violet', 'Down_btn', 'mv18', 'shavel', 'Down_btn', 'Right_btn',
+                       'Right_btn', 'Right_btn', 'animal3', 'mummy']) {
+        await step(p, ['devil4', 'devil1', 'lader', 'violet', 'shavel', 'animal3', 'mummy'].includes(p) ? 1400 : 450);
+        await measure(p);
+      }
+      assert.ok((await measure('the bar')).includes('pannals.Up_Arr'));
+      await step('pannals.content.md32', 200);
+      assert.ok((await measure('examine')).includes('panel.btn'));
+      await step('panel.btn', 200);
+      await step('pause_btn', 200);
+      await measure('paused');
+      await step('pause_btn', 200);
+      await step('walk_btn', 600);
+      assert.ok((await measure('hint offer')).includes('watch_vid.vidNo_Btn'));
+      await step('watch_vid.vidNo_Btn', 300);
+      await context.setOffline(true);
+      await until(page, 'popUp', 'shown', 5000);
+      assert.ok((await measure('offline')).includes('popUp.okBtn'));
+      await context.setOffline(false);
+      await until(page, 'popUp', 'hidden', 2000);
+      const report = [...sizes].map(([p, s]) => `${p} ${s}`).sort().join('\n');
+      writeFileSync(join(outDir, `controls-${name}.txt`), report + '\n');
+      assert.deepEqual(small, [], `${name}: controls under 44 CSS px`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
   }
 });
 
