@@ -60,7 +60,7 @@ bool timeRoute(const std::string& path) {
   pf::Engine engine(services.set());
   game::start(engine);
   runner::Host host;
-  host.dump = [&engine] { return game::stateDump(engine); };
+  host.state = std::make_shared<pf::StateDump>(game::stateDump(engine));
   runner::Runner r(engine, host);
   auto& judge = analysis::room::roomJudge();
   double fresh = 0, cached = 0, worst = 0;

@@ -124,6 +124,7 @@ class Clip : public Node {
  public:
   Clip() = default;
   ~Clip() override = default;
+  Clip* asClip() override { return this; }
 
   const ClipKind& kind() const { return *kind_; }
   const std::string& kindName() const { return kind_->name; }

@@ -81,7 +81,7 @@ void Engine::stepFrame() {
 }
 
 static void collectPlaying(Node* n, std::vector<std::weak_ptr<Node>>& out) {
-  if (auto* c = dynamic_cast<Clip*>(n))
+  if (auto* c = n->asClip())
     if (c->isPlaying()) out.push_back(c->self());
   for (auto& ch : n->children()) collectPlaying(ch.get(), out);
 }

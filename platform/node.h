@@ -15,6 +15,7 @@
 
 namespace pf {
 
+class Clip;
 class Node;
 class Stage;
 
@@ -73,6 +74,8 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
+  // This node as a clip, or null: the frame loop asks every node each frame, cheaper than a cast.
+  virtual Clip* asClip() { return nullptr; }
 
   std::string name;
   double x = 0, y = 0;

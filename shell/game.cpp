@@ -20,55 +20,145 @@ std::shared_ptr<pf::Clip> start(pf::Engine& engine) {
   return root;
 }
 
-nlohmann::json stateDump(pf::Engine& engine) {
-  nlohmann::json j;
-  auto* a = dynamic_cast<Ads*>(engine.root());
-  j["label"] = a ? a->currentLabel() : "";
-  j["frame"] = a ? a->currentFrame() : 0;
-  j["gate"] = a && a->gateOpen() ? "open" : "closed";
-  for (const auto& f : MyVarStore::fields())
-    std::visit([&](auto member) { j[std::string("MyVar.") + f.name] = MyVar.*member; }, f.member);
-  j["pointer"] = engine.stage().pointerShown() ? "shown" : "hidden";
-  j["log"] = diagLines();
-  j["bar"] = nlohmann::json::array();
+namespace {
+
+// The reader of a key that exists while the controller does: nothing without it.
+template <class F>
+pf::StateDump::Read ofAds(pf::Engine& engine, F read) {
+  return [&engine, read]() -> std::optional<pf::DumpValue> {
+    auto* a = dynamic_cast<Ads*>(engine.root());
+    if (!a) return std::nullopt;
+    return read(*a);
+  };
+}
+
+const char* shown(bool visible) {
+  return visible ? "shown" : "hidden";
+}
+
+}  // namespace
+
+pf::StateDump stateDump(pf::Engine& engine) {
+  using V = std::optional<pf::DumpValue>;
+  pf::StateDump d;
+  auto* e = &engine;
+  d.add("label", [e]() -> V {
+    auto* a = dynamic_cast<Ads*>(e->root());
+    return a ? a->currentLabel() : std::string();
+  });
+  d.add("frame", [e]() -> V {
+    auto* a = dynamic_cast<Ads*>(e->root());
+    return int64_t{a ? a->currentFrame() : 0};
+  });
+  d.add("gate", [e]() -> V {
+    auto* a = dynamic_cast<Ads*>(e->root());
+    return std::string(a && a->gateOpen() ? "open" : "closed");
+  });
+  for (const auto& f : MyVarStore::fields()) {
+    d.add(std::string("MyVar.") + f.name, [member = f.member]() -> V {
+      return std::visit(
+          [](auto m) -> pf::DumpValue {
+            auto v = MyVar.*m;
+            if constexpr (std::is_same_v<decltype(v), bool>)
+              return v;
+            else
+              return int64_t{v};
+          },
+          member);
+    });
+  }
+  d.add("pointer", [e]() -> V { return std::string(shown(e->stage().pointerShown())); });
+  d.add("log", []() -> V { return diagLines(); });
+  d.add("bar", [e]() -> V {
+    std::vector<int64_t> bar;
+    if (auto* a = dynamic_cast<Ads*>(e->root())) {
+      for (const auto& slot : a->array) {
+        const std::string& n = slot->name;
+        bar.push_back(n.rfind("md", 0) == 0 ? std::stoi(n.substr(2)) : 0);
+      }
+    }
+    return bar;
+  });
   // A recording sound (the null services'): what was heard since the player's last action, what
   // still sounds now, the loop and the mute.
-  if (auto* rec = dynamic_cast<pf::RecordingSound*>(engine.services().sound)) {
-    j["sound"] = rec->heard();
-    j["sound.playing"] = rec->sounding();
-    j["sound.loop"] = rec->loop().empty() ? "none" : rec->loop();
-    j["sound.muted"] = rec->muted();
-  }
-  if (!a) return j;
-  j["Ads.once"] = a->once;
-  j["Ads.score"] = a->score;
-  j["Ads.timerunss"] = a->timerunss;
-  j["Ads.gametimeStart"] = a->gametimeStart;
-  j["Ads.gametimePause"] = a->gametimePause;
-  j["Ads.timedeactive"] = a->timedeactive;
-  j["Ads.gameStatus"] = a->gameStatus;
-  j["Ads.timeCnt"] = a->timeCnt;
-  j["Ads.adFree"] = a->adFree;
-  j["Ads.DragClip"] = a->DragClip;
-  j["Ads.coomonboo"] = a->coomonboo;
-  j["Ads.abcdefgh"] = a->abcdefgh;
-  j["Ads.adStatus"] = a->adStatus;
-  for (const auto& slot : a->array) {
-    const std::string& n = slot->name;
-    j["bar"].push_back(n.rfind("md", 0) == 0 ? std::stoi(n.substr(2)) : 0);
-  }
-  if (auto* t = a->childAs<pf::TextField>("timer_txt")) j["timer_txt"] = t->text;
-  if (auto* t = a->childAs<pf::TextField>("total_txt"); t && t->visibleOnScreen()) j["total_txt"] = t->text;
-  if (auto* t = a->childAs<pf::TextField>("txt1")) j["txt1"] = t->text;
-  if (auto* p = a->childAs<pf::Clip>("pause_btn")) j["pause_btn.frame"] = p->currentFrame();
-  if (auto* p = a->child("pauseBg")) j["pauseBg"] = p->visible ? "shown" : "hidden";
-  if (auto* p = a->child("popUp")) j["popUp"] = p->visible ? "shown" : "hidden";
-  if (auto* c = a->child("continue_btn")) j["continue_btn"] = c->visible ? "shown" : "hidden";
-  if (auto* s = a->childAs<pf::Clip>("splash")) j["splash.frame"] = s->currentFrame();
-  if (auto* n = a->childAs<pf::Clip>("nMc")) j["nMc"] = n->currentLabel();
-  if (auto* i = a->findAs<pf::Clip>("nMc.ins")) j["nMc.ins.frame"] = i->currentFrame();
-  if (auto* d = a->findAs<pf::Clip>("door"); d && d->kindName() == "ExitDoorClip") j["door.frame"] = d->currentFrame();
-  return j;
+  auto recording = [e]() { return dynamic_cast<pf::RecordingSound*>(e->services().sound); };
+  d.add("sound", [recording]() -> V {
+    if (auto* rec = recording()) return rec->heard();
+    return std::nullopt;
+  });
+  d.add("sound.playing", [recording]() -> V {
+    if (auto* rec = recording()) return rec->sounding();
+    return std::nullopt;
+  });
+  d.add("sound.loop", [recording]() -> V {
+    if (auto* rec = recording()) return rec->loop().empty() ? std::string("none") : rec->loop();
+    return std::nullopt;
+  });
+  d.add("sound.muted", [recording]() -> V {
+    if (auto* rec = recording()) return rec->muted();
+    return std::nullopt;
+  });
+  // The controller's own fields.
+  d.add("Ads.once", ofAds(engine, [](Ads& a) -> V { return a.once; }));
+  d.add("Ads.score", ofAds(engine, [](Ads& a) -> V { return int64_t{a.score}; }));
+  d.add("Ads.timerunss", ofAds(engine, [](Ads& a) -> V { return int64_t{a.timerunss}; }));
+  d.add("Ads.gametimeStart", ofAds(engine, [](Ads& a) -> V { return a.gametimeStart; }));
+  d.add("Ads.gametimePause", ofAds(engine, [](Ads& a) -> V { return a.gametimePause; }));
+  d.add("Ads.timedeactive", ofAds(engine, [](Ads& a) -> V { return a.timedeactive; }));
+  d.add("Ads.gameStatus", ofAds(engine, [](Ads& a) -> V { return a.gameStatus; }));
+  d.add("Ads.timeCnt", ofAds(engine, [](Ads& a) -> V { return a.timeCnt; }));
+  d.add("Ads.adFree", ofAds(engine, [](Ads& a) -> V { return a.adFree; }));
+  d.add("Ads.DragClip", ofAds(engine, [](Ads& a) -> V { return a.DragClip; }));
+  d.add("Ads.coomonboo", ofAds(engine, [](Ads& a) -> V { return a.coomonboo; }));
+  d.add("Ads.abcdefgh", ofAds(engine, [](Ads& a) -> V { return a.abcdefgh; }));
+  d.add("Ads.adStatus", ofAds(engine, [](Ads& a) -> V { return a.adStatus; }));
+  // What the controller shows.
+  d.add("timer_txt", ofAds(engine, [](Ads& a) -> V {
+          if (auto* t = a.childAs<pf::TextField>("timer_txt")) return t->text;
+          return std::nullopt;
+        }));
+  d.add("total_txt", ofAds(engine, [](Ads& a) -> V {
+          if (auto* t = a.childAs<pf::TextField>("total_txt"); t && t->visibleOnScreen()) return t->text;
+          return std::nullopt;
+        }));
+  d.add("txt1", ofAds(engine, [](Ads& a) -> V {
+          if (auto* t = a.childAs<pf::TextField>("txt1")) return t->text;
+          return std::nullopt;
+        }));
+  d.add("pause_btn.frame", ofAds(engine, [](Ads& a) -> V {
+          if (auto* p = a.childAs<pf::Clip>("pause_btn")) return int64_t{p->currentFrame()};
+          return std::nullopt;
+        }));
+  d.add("pauseBg", ofAds(engine, [](Ads& a) -> V {
+          if (auto* p = a.child("pauseBg")) return std::string(shown(p->visible));
+          return std::nullopt;
+        }));
+  d.add("popUp", ofAds(engine, [](Ads& a) -> V {
+          if (auto* p = a.child("popUp")) return std::string(shown(p->visible));
+          return std::nullopt;
+        }));
+  d.add("continue_btn", ofAds(engine, [](Ads& a) -> V {
+          if (auto* c = a.child("continue_btn")) return std::string(shown(c->visible));
+          return std::nullopt;
+        }));
+  d.add("splash.frame", ofAds(engine, [](Ads& a) -> V {
+          if (auto* s = a.childAs<pf::Clip>("splash")) return int64_t{s->currentFrame()};
+          return std::nullopt;
+        }));
+  d.add("nMc", ofAds(engine, [](Ads& a) -> V {
+          if (auto* n = a.childAs<pf::Clip>("nMc")) return n->currentLabel();
+          return std::nullopt;
+        }));
+  d.add("nMc.ins.frame", ofAds(engine, [](Ads& a) -> V {
+          if (auto* i = a.findAs<pf::Clip>("nMc.ins")) return int64_t{i->currentFrame()};
+          return std::nullopt;
+        }));
+  d.add("door.frame", ofAds(engine, [](Ads& a) -> V {
+          if (auto* d = a.findAs<pf::Clip>("door"); d && d->kindName() == "ExitDoorClip")
+            return int64_t{d->currentFrame()};
+          return std::nullopt;
+        }));
+  return d;
 }
 
 }  // namespace game

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/state_dump.h"
 
 namespace game {
 
@@ -22,7 +22,8 @@ std::vector<std::string> assemblyProblems();
 // Creates the controller `Ads`, puts it on the engine's stage and runs its creation and start-up step.
 std::shared_ptr<pf::Clip> start(pf::Engine& engine);
 
-// The whole observable state as one flat JSON object (the runner's dump, the web page's state).
-nlohmann::json stateDump(pf::Engine& engine);
+// The whole observable state as a table of keys (the runner's dump, expect and until, the web page's
+// state), read from the engine's game whenever a key is asked for; valid while the engine lives.
+pf::StateDump stateDump(pf::Engine& engine);
 
 }  // namespace game

@@ -16,7 +16,8 @@ ScriptPlayer::ScriptPlayer(std::vector<runner::Command> script, pf::Engine& engi
       shot_(std::move(shot)),
       out_(out),
       err_(err),
-      runner_(engine, runner::Host{}) {}
+      runner_(engine, runner::Host{}),
+      state_(game::stateDump(engine)) {}
 
 void ScriptPlayer::push(Uint32 type, pf::Point design, Uint8 button) {
   pf::Point w = input_.toWindow(design);
@@ -77,7 +78,7 @@ void ScriptPlayer::step() {
       ++next_;
     } else if (waiting_ == Wait::Until) {
       std::string actual;
-      if (runner::Runner::matches(game::stateDump(engine_), c.key, c.rest, &actual)) {
+      if (runner::Runner::matches(state_.value(c.key), c.rest, &actual)) {
         waiting_ = Wait::None;
         ++next_;
       } else if (engine_.now() >= deadline_) {
@@ -171,10 +172,10 @@ bool ScriptPlayer::run(const runner::Command& c, bool& yield) {
     return fail(c, "the desktop window's services answer as they would for a player"), false;
   } else if (c.verb == "expect") {
     std::string actual;
-    if (!runner::Runner::matches(game::stateDump(engine_), c.key, c.rest, &actual))
+    if (!runner::Runner::matches(state_.value(c.key), c.rest, &actual))
       return fail(c, "expected " + c.key + " " + c.rest + ", got " + actual), false;
   } else if (c.verb == "dump") {
-    out_ << game::stateDump(engine_).dump() << "\n";
+    out_ << state_.json() << "\n";
   } else if (c.verb == "shot") {
     if (!shot_(c.key, &why)) return fail(c, why), false;
   }

@@ -44,6 +44,7 @@ class ScriptPlayer {
   std::ostream& out_;
   std::ostream& err_;
   runner::Runner runner_;  // for its path lookup and value matching
+  pf::StateDump state_;    // what expect, until and dump read
   enum class Wait { None, Until, Time, DragRelease } waiting_ = Wait::None;
   int64_t deadline_ = 0;
   pf::Point dragFrom_;

@@ -49,6 +49,10 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simul
   if (opt.simServices) sim_.install(set);
   engine_ = std::make_unique<pf::Engine>(set);
   game::start(*engine_);
+  auto state = std::make_shared<pf::StateDump>(game::stateDump(*engine_));
+  if (opt.simServices) addServiceState(*state);
+  state->add("pages", [this]() -> std::optional<pf::DumpValue> { return services_.browser.opened; });
+  state_ = std::move(state);
   services_.system.fire(pf::LifecycleEvent::Invoke, "launch");
 }
 
@@ -59,12 +63,7 @@ HeadlessGame::~HeadlessGame() {
 
 runner::Host HeadlessGame::host() {
   runner::Host h;
-  h.dump = [this] {
-    auto j = game::stateDump(*engine_);
-    if (opt_.simServices) addServiceState(j);
-    j["pages"] = services_.browser.opened;
-    return j;
-  };
+  h.state = state_;
   h.service = [this](const std::string& what, const std::string& how, std::string* why) {
     return steer(what, how, why);
   };
@@ -108,17 +107,19 @@ std::vector<analysis::Breach> HeadlessGame::breaches() {
 }
 
 // What the simulated services show and the pages opened, for scripts to expect.
-void HeadlessGame::addServiceState(nlohmann::json& j) {
+void HeadlessGame::addServiceState(pf::StateDump& d) {
   using I = pf::SimBannerAds::Interstitial;
-  j["service.banner"] = sim_.banner.bannerShown() ? "shown" : "hidden";
-  I i = sim_.banner.interstitial();
-  j["service.interstitial"] = i == I::None      ? "none"
-                              : i == I::Loading ? "loading"
-                              : i == I::Loaded  ? "loaded"
-                                                : "showing";
-  j["service.video"] = sim_.video.closable() ? "closable" : sim_.video.playing() ? "playing" : "none";
-  j["service.videoReady"] = sim_.video.ready().has_value();
-  j["service.videoLeft"] = sim_.video.secondsLeft();
+  using V = std::optional<pf::DumpValue>;
+  d.add("service.banner", [this]() -> V { return std::string(sim_.banner.bannerShown() ? "shown" : "hidden"); });
+  d.add("service.interstitial", [this]() -> V {
+    I i = sim_.banner.interstitial();
+    return std::string(i == I::None ? "none" : i == I::Loading ? "loading" : i == I::Loaded ? "loaded" : "showing");
+  });
+  d.add("service.video", [this]() -> V {
+    return std::string(sim_.video.closable() ? "closable" : sim_.video.playing() ? "playing" : "none");
+  });
+  d.add("service.videoReady", [this]() -> V { return sim_.video.ready().has_value(); });
+  d.add("service.videoLeft", [this]() -> V { return int64_t{sim_.video.secondsLeft()}; });
 }
 
 bool HeadlessGame::steer(const std::string& what, const std::string& how, std::string* why) {

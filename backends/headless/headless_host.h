@@ -44,7 +44,8 @@ class HeadlessGame {
   // Parses and runs a script against the game; returns the runner's exit code.
   int runScript(std::istream& in, std::ostream& out, std::ostream& err);
   bool shot(const std::string& file, std::string* error);
-  void addServiceState(nlohmann::json& dump);
+  // The keys of what the simulated services show, for scripts to expect.
+  void addServiceState(pf::StateDump& dump);
   bool steer(const std::string& what, const std::string& how, std::string* why);
 
   // Sent to the background and its window not activated again since (what only the host knows).
@@ -60,6 +61,7 @@ class HeadlessGame {
   std::unique_ptr<pf::Storage> storage_;
   std::string tempDir_;  // the folder made for this run when no data folder was given
   std::unique_ptr<pf::Engine> engine_;
+  std::shared_ptr<const pf::StateDump> state_;  // the game's keys, the services' and the pages opened
   bool background_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
@@ -131,22 +132,36 @@ bool Runner::pointFor(const std::string& path, pf::Point& p, std::string& why) {
   return true;
 }
 
-bool Runner::matches(const nlohmann::json& dump, const std::string& key, const std::string& expected,
-                     std::string* actual) {
-  auto it = dump.find(key);
-  if (it == dump.end()) {
+namespace {
+
+// A value a script expects, read once for every frame an `until` compares it.
+struct Expected {
+  explicit Expected(const std::string& text)
+      : unquoted(text.size() >= 2 && text.front() == '"' && text.back() == '"' ? text.substr(1, text.size() - 2)
+                                                                               : text),
+        json(nlohmann::json::parse(text, nullptr, false)) {}
+  std::string unquoted;
+  nlohmann::json json;  // discarded when the text is not JSON
+};
+
+bool matchesExpected(const std::optional<pf::DumpValue>& value, const Expected& want, std::string* actual) {
+  if (!value) {
     if (actual) *actual = "<missing>";
     return false;
   }
-  if (actual) *actual = it->is_string() ? it->get<std::string>() : it->dump();
-  if (it->is_string()) {
-    std::string want = expected;
-    if (want.size() >= 2 && want.front() == '"' && want.back() == '"') want = want.substr(1, want.size() - 2);
-    return it->get<std::string>() == want;
+  if (const auto* text = std::get_if<std::string>(&*value)) {
+    if (actual) *actual = *text;
+    return *text == want.unquoted;
   }
-  nlohmann::json want = nlohmann::json::parse(expected, nullptr, false);
-  if (want.is_discarded()) return false;
-  return *it == want;
+  if (actual) *actual = pf::toJson(*value);
+  if (want.json.is_discarded()) return false;
+  return std::visit([&](const auto& v) { return nlohmann::json(v) == want.json; }, *value);
+}
+
+}  // namespace
+
+bool Runner::matches(const std::optional<pf::DumpValue>& value, const std::string& expected, std::string* actual) {
+  return matchesExpected(value, Expected(expected), actual);
 }
 
 bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
@@ -159,13 +174,14 @@ bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
   if (c.verb == "wait") {
     engine_.advanceBy(c.ms);
   } else if (c.verb == "until") {
-    if (!host_.dump) {
+    if (!host_.state) {
       why = "this host has no state dump";
       return false;
     }
     int64_t deadline = engine_.now() + c.ms;
     std::string actual;
-    while (!matches(host_.dump(), c.key, c.rest, &actual)) {
+    const Expected want(c.rest);
+    while (!matchesExpected(host_.state->value(c.key), want, &actual)) {
       if (engine_.now() >= deadline) {
         why = "until " + c.key + " " + c.rest + ": still " + actual + " after " + std::to_string(c.ms) + " ms";
         return false;
@@ -217,23 +233,23 @@ bool Runner::step(const Command& c, std::ostream& out, std::string& why) {
     }
     if (!host_.service(c.key, c.args[1], &why)) return false;
   } else if (c.verb == "expect") {
-    if (!host_.dump) {
+    if (!host_.state) {
       why = "this host has no state dump";
       return false;
     }
     std::string actual;
-    if (!matches(host_.dump(), c.key, c.rest, &actual)) {
+    if (!matches(host_.state->value(c.key), c.rest, &actual)) {
       why = "expected " + c.key + " " + c.rest + ", got " + actual;
       return false;
     }
   } else if (c.verb == "dump") {
-    out << (host_.dump ? host_.dump().dump() : std::string("{}")) << "\n";
+    out << (host_.state ? host_.state->json() : std::string("{}")) << "\n";
   } else if (c.verb == "note" || c.verb == "expect-noted") {
-    if (!host_.dump || !host_.noted) {
+    if (!host_.state || !host_.noted) {
       why = "this host keeps no notes";
       return false;
     }
-    nlohmann::json now = noteOf(host_.dump());
+    nlohmann::json now = noteOf(nlohmann::json::parse(host_.state->json()));
     if (c.verb == "note") {
       *host_.noted = now;
       return true;

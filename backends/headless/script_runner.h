@@ -27,17 +27,21 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/state_dump.h"
 
 namespace runner {
 
 // What the script reaches beyond the engine; any member may be empty where a host lacks it.
 struct Host {
-  std::function<nlohmann::json()> dump;
+  // The state dump: `expect` and `until` read their one key, `dump` the whole table.
+  std::shared_ptr<const pf::StateDump> state;
   std::function<bool(const std::string& file, std::string* error)> shot;
   std::function<void(const std::string& what)> lifecycle;  // background | foreground | activate
   std::function<void(bool online)> network;
@@ -87,9 +91,9 @@ class Runner {
 
   // The stage point a `tap PATH` uses; false with a reason when the object cannot be tapped.
   bool pointFor(const std::string& path, pf::Point& p, std::string& why);
-  // Whether the dump's KEY equals the expected text (JSON when it parses, else a plain string).
-  static bool matches(const nlohmann::json& dump, const std::string& key, const std::string& expected,
-                      std::string* actual);
+  // Whether a dump's value (nothing: the key is absent) equals the expected text (JSON when it
+  // parses, else a plain string).
+  static bool matches(const std::optional<pf::DumpValue>& value, const std::string& expected, std::string* actual);
 
  private:
   bool step(const Command& c, std::ostream& out, std::string& why);

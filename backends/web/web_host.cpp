@@ -5,13 +5,13 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "backends/web/draw_encoding.h"
 #include "backends/web/web_js.h"
 #include "backends/web/web_services.h"
 #include "platform/sim_services.h"
+#include "platform/state_dump.h"
 #include "services/sim_settings.h"
 #include "shell/ads.h"
 #include "shell/game.h"
@@ -49,6 +49,8 @@ class WebGame {
     engine_ = std::make_unique<pf::Engine>(s);
     start_ = emscripten_get_now();
     game::start(*engine_);
+    state_ = std::make_unique<pf::StateDump>(game::stateDump(*engine_));
+    addHostKeys();
     system_.fire(pf::LifecycleEvent::Invoke, "launch");
     draw(true);
   }
@@ -138,21 +140,12 @@ class WebGame {
   }
 
   const std::string& dump() {
-    dump_ = game::stateDump(*engine_).dump();
+    dump_ = state_->json();
     return dump_;
   }
 
-  // What the host itself knows, for tests and bug reports (the game's state is in dump()).
   const std::string& hostInfo() {
-    nlohmann::json j;
-    j["processorFamily"] = system_.processorFamily();
-    j["online"] = network_.online();
-    j["waitingPage"] = browser_.opener().waiting();
-    j["frame"] = engine_->frameCount();
-    j["time"] = engine_->now();
-    j["held"] = held_;
-    j["quit"] = system_.quitting();
-    info_ = j.dump();
+    info_ = host_.json();
     return info_;
   }
 
@@ -207,6 +200,18 @@ class WebGame {
     playing_ = playing;
   }
 
+  // What the host itself knows, for tests and bug reports (the game's state is in dump()).
+  void addHostKeys() {
+    using V = std::optional<pf::DumpValue>;
+    host_.add("processorFamily", [this]() -> V { return system_.processorFamily(); });
+    host_.add("online", [this]() -> V { return network_.online(); });
+    host_.add("waitingPage", [this]() -> V { return browser_.opener().waiting(); });
+    host_.add("frame", [this]() -> V { return int64_t{engine_->frameCount()}; });
+    host_.add("time", [this]() -> V { return int64_t{engine_->now()}; });
+    host_.add("held", [this]() -> V { return held_; });
+    host_.add("quit", [this]() -> V { return system_.quitting(); });
+  }
+
   void syncCursor() {
     auto& stage = engine_->stage();
     int mode = !stage.pointerShown() ? 2 : stage.handCursor() ? 1 : 0;
@@ -221,6 +226,8 @@ class WebGame {
   WebBrowser browser_;
   WebSystem system_;
   std::unique_ptr<pf::Engine> engine_;
+  std::unique_ptr<pf::StateDump> state_;  // the game's state, read key by key
+  pf::StateDump host_;
   double start_ = 0;
   bool held_ = false;
   bool playing_ = false;  // play was in progress after the last pointer event

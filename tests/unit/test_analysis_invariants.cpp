@@ -34,7 +34,7 @@ struct QuietMain {
   game::Ads& ads() { return game::ads(); }
   void run(const std::string& script) {
     runner::Host h;
-    h.dump = [this] { return game::stateDump(*engine); };
+    h.state = std::make_shared<pf::StateDump>(game::stateDump(*engine));
     runner::Runner r(*engine, h);
     std::istringstream in(script);
     std::ostringstream out, err;
@@ -166,9 +166,9 @@ TEST(Invariants, TheClockCountsExactlyWhenThePlayerCanActOnTheRoom) {
 TEST(Invariants, TheDryRunOfTheClockLeavesTheGameAsItWas) {
   QuietMain g;
   g.run("wait 2500\n");
-  auto before = game::stateDump(*g.engine);
+  auto before = game::stateDump(*g.engine).json();
   EXPECT_TRUE(analysis::clockWouldCount(*g.engine, g.ads()));
-  EXPECT_EQ(game::stateDump(*g.engine), before);
+  EXPECT_EQ(game::stateDump(*g.engine).json(), before);
 }
 
 // Items and the way to the end are the search's (analysis/solver.h); here only that its verdicts

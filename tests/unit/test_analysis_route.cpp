@@ -35,7 +35,7 @@ TEST_F(Route, EveryLineOfTheFullGameStaysSolvableWithEveryItemInOnePlace) {
 
   start();
   runner::Host h;
-  h.dump = [this] { return dump(); };
+  h.state = std::make_shared<pf::StateDump>(game::stateDump(*engine));
   runner::Runner r(*engine, h);
   int settledLines = 0;
   bool sawEnd = false;

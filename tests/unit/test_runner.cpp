@@ -1,6 +1,7 @@
 // The runner's script language against a small clip tree: parsing, paths, taps, expectations, exit codes.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "backends/headless/script_runner.h"
@@ -19,6 +20,7 @@ struct RunnerFixture : ::testing::Test {
   Toggle toggle;
   std::shared_ptr<pf::Node> root = std::make_shared<pf::Node>("root");
   runner::Host host;
+  std::map<std::string, int> reads;  // how often each key of the dump was read
 
   void SetUp() override {
     engine.setRoot(root);
@@ -31,9 +33,13 @@ struct RunnerFixture : ::testing::Test {
     hidden->visible = false;
     auto away = root->addChild(std::make_shared<pf::Shape>("away", pf::Rect{0, 0, 10, 10}));
     away->x = 1500;
-    host.dump = [this] {
-      return nlohmann::json{{"taps", toggle.taps}, {"time", engine.now()}, {"label", "main"}, {"bar", {17, 20}}};
-    };
+    auto state = std::make_shared<pf::StateDump>();
+    using V = std::optional<pf::DumpValue>;
+    state->add("taps", [this]() -> V { return ++reads["taps"], int64_t{toggle.taps}; });
+    state->add("time", [this]() -> V { return ++reads["time"], engine.now(); });
+    state->add("label", [this]() -> V { return ++reads["label"], std::string("main"); });
+    state->add("bar", [this]() -> V { return ++reads["bar"], std::vector<int64_t>{17, 20}; });
+    host.state = state;
   }
   int run(const std::string& script, std::string* err = nullptr) {
     std::istringstream in(script);
@@ -86,6 +92,15 @@ TEST_F(RunnerFixture, TapsPathsAndExpectationsExitZeroOrOneAtTheFailingLine) {
 TEST_F(RunnerFixture, UntilAdvancesFrameByFrameAndPointerCommandsMakeATap) {
   EXPECT_EQ(run("until time 510 1000\n"), 1);  // 510 ms is not a frame time, so never equal
   engine.advanceTo(0);
+  // until and expect read the one key they compare, frame after frame; dump reads every key once.
+  reads.clear();
+  EXPECT_EQ(run("until time 510 200\nexpect label main\nexpect bar [17, 20]\n"), 1);
+  EXPECT_EQ(run("expect label main\nexpect bar [17, 20]\n"), 0);
+  EXPECT_GT(reads["time"], 3);
+  EXPECT_EQ(reads, (std::map<std::string, int>{{"time", reads["time"]}, {"label", 1}, {"bar", 1}}));
+  reads.clear();
+  EXPECT_EQ(run("dump\n"), 0);
+  EXPECT_EQ(reads, (std::map<std::string, int>{{"bar", 1}, {"label", 1}, {"taps", 1}, {"time", 1}}));
   EXPECT_EQ(run("press 30 10\nmove 200 200\nmove 30 10\nrelease 30 10\nexpect taps 1\n"), 0);
   EXPECT_EQ(run("press box.btn\nrelease 300 300\nexpect taps 1\n"), 0);  // released elsewhere: no tap
 }

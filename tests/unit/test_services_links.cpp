@@ -33,12 +33,12 @@ TEST_F(Links, WithoutPushOrRatingTheGameWritesItsLinesAndGoesOn) {
     {
       pf::Engine e(set);
       game::start(e);
-      std::vector<std::string> log = game::stateDump(e)["log"];
+      std::vector<std::string> log = dumpJson(e)["log"];
       int found = 0;
       for (const auto& l : log) found += l.find(c.line) != std::string::npos;
       EXPECT_EQ(found, 1) << c.line;
       e.advanceBy(20000);  // the splash runs on to the menu all the same
-      EXPECT_EQ(game::stateDump(e)["label"], "playpage");
+      EXPECT_EQ(dumpJson(e)["label"], "playpage");
     }
   }
 }

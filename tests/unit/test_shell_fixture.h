@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -13,6 +14,11 @@
 #include "shell/ads.h"
 #include "shell/game.h"
 #include "shell/my_var.h"
+
+// The whole state dump of `engine` now, parsed (what a script's `dump` prints).
+inline nlohmann::json dumpJson(pf::Engine& engine) {
+  return nlohmann::json::parse(game::stateDump(engine).json());
+}
 
 namespace shelltest {
 
@@ -32,12 +38,12 @@ struct Fixture : ::testing::Test {
   void TearDown() override { engine.reset(); }
 
   game::Ads& ads() { return game::ads(); }
-  nlohmann::json dump() { return game::stateDump(*engine); }
+  nlohmann::json dump() { return dumpJson(*engine); }
 
   // Runs runner lines (one command a line); fails the test with the runner's message.
   void run(const std::string& script) {
     runner::Host h;
-    h.dump = [this] { return dump(); };
+    h.state = std::make_shared<pf::StateDump>(game::stateDump(*engine));
     h.lifecycle = [this](const std::string& what) {
       if (what == "background") services.system.fire(pf::LifecycleEvent::Deactivate);
       if (what == "foreground") services.system.fire(pf::LifecycleEvent::Activate);

@@ -83,7 +83,7 @@ TEST_F(Flow, TheAdvertisingSwitchIsReadAtCreationAndWrittenFalseWhenNotTrue) {
     set.storage = storage;
     pf::Engine e(set);
     game::start(e);
-    auto d = game::stateDump(e);
+    auto d = dumpJson(e);
     EXPECT_EQ(d["Ads.adFree"], c.adFree);
     EXPECT_EQ(storage->data["adFreeVux"]["adFree"], c.after);  // flushed, not only set
     std::vector<std::string> storageLines;

@@ -68,13 +68,36 @@ TEST(WebStoredForm, RoundTripsAndReadsAnythingElseAsEmptyWithAReason) {
   std::string diag;
   EXPECT_EQ(web::decodeStore(web::encodeStore(values), &diag), values);
   EXPECT_EQ(diag, "");
+  // Escapes as another writer may have used them, a character outside the first plane among them.
+  EXPECT_EQ(web::decodeStore(std::string("{\"n\": \"\\u00e9\\ud83d\\ude00\\/\\\"\\t\\u0041\"}"), &diag)["n"],
+            "\xc3\xa9\xf0\x9f\x98\x80/\"\tA");
+  EXPECT_EQ(diag, "");
 
   EXPECT_TRUE(web::decodeStore(std::nullopt, &diag).empty());
   EXPECT_EQ(diag, "") << "a store never written is not a fault";
 
   std::string deep = "{\"adFree\": " + std::string(100000, '[') + "true" + std::string(100000, ']') + "}";
-  for (const std::string& bad : std::vector<std::string>{"", "{", "[1,2]", "\"text\"", "{\"adFree\": null}",
-                                                         "{\"adFree\": 1}", "\xff\xfe", deep}) {
+  for (const std::string& bad : std::vector<std::string>{"",
+                                                         "{",
+                                                         "[1,2]",
+                                                         "\"text\"",
+                                                         "{\"adFree\": null}",
+                                                         "{\"adFree\": 1}",
+                                                         "\xff\xfe",
+                                                         deep,
+                                                         "{\"a\": \"x\"} trailing",
+                                                         "{\"a\": \"x\",}",
+                                                         "{\"a\" \"x\"}",
+                                                         "{\"a\": \"\\q\"}",
+                                                         "{\"a\": \"\\ud83d\"}",
+                                                         "{\"a\": \"\\udc00\"}",
+                                                         "{\"a\": \"\\u12g4\"}",
+                                                         "{\"a\": \"line\nbreak\"}",
+                                                         "{\"a\": \"\xc3\"}",
+                                                         "{\"a\": \"\xc0\xaf\"}",
+                                                         "{\"a\": \"\xed\xa0\x80\"}",
+                                                         "{\"a\": tru}",
+                                                         "{\"a\": \"open}"}) {
     diag.clear();
     EXPECT_TRUE(web::decodeStore(bad, &diag).empty()) << bad.substr(0, 40);
     EXPECT_NE(diag, "") << bad.substr(0, 40);
@@ -93,6 +116,7 @@ TEST(WebStoredForm, ABooleanSwitchReadsAsItsText) {
       {"{\"adFree\": false}", "false"},
       {"{\"adFree\": \"true\"}", "true"},
       {" {\"adFree\":true, \"other\": \"x\"} ", "true"},
+      {"{\"adFree\": \"false\", \"adFree\": true}", "true"},  // a key given twice: the last holds
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.stored);
