@@ -77,13 +77,14 @@ void hungFrameEdge(DrawList& dl, void (*subject)(DrawList&, Rect)) {
   giltFrame(dl, in, 22);
 }
 
-// The front edge of a top seen near, at the canvas bottom; drawer pulls when it has drawers.
-void frontEdge(DrawList& dl, double y, pf::Color base, bool pulls) {
+// The front edge of a top seen near, at the canvas bottom; the edge of a fixed top drawer when it has
+// drawers (no pull: they do not open).
+void frontEdge(DrawList& dl, double y, pf::Color base, bool drawers) {
   dl.fillRect(0, y, kW, kH - y,
               pf::Paint::linear(0, y, 0, kH, {{0, mix(base, kWoodDeep, 0.2f)}, {1, mix(base, kWoodDeep, 0.6f)}}));
   lineAcross(dl, y, kInk, kLine);
   dl.fillRect(0, y + 1.5, kW, 3, withAlpha(kWoodHi, 0.6));
-  if (pulls)  // a moulding where a drawer's edge would be: the drawers are fixed, drawn without pulls
+  if (drawers)
     for (double x : {200.0, 760.0}) outlineRect(dl, {x - 120, y + 12, 240, 60}, kLineThin);
 }
 
@@ -353,7 +354,7 @@ void f35(DrawList& dl) {  // the pedestal's stone top
   shadowsOnTop(dl);
   nearLight(dl);
 }
-void f37(DrawList& dl) {  // the bureau's top, its top drawer's pulls below the edge
+void f37(DrawList& dl) {  // the bureau's top, its top drawer's edge below it
   onTop(dl, kWoodHi, 37);
   frontEdge(dl, 495, kWood, true);
   nearLight(dl);
