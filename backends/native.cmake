@@ -35,7 +35,7 @@ foreach(pair "regular:DejaVuSans.ttf" "bold:DejaVuSans-Bold.ttf")
     COMMENT "Embedding ${ttf}")
   list(APPEND RE_FONT_SRC ${RE_FONT_OUT}/font_${sym}.cpp)
 endforeach()
-add_library(re_cairo STATIC backends/cairo/cairo_renderer.cpp ${RE_FONT_SRC})
+add_library(re_cairo STATIC backends/cairo/cairo_renderer.cpp backends/cairo/frame_painter.cpp ${RE_FONT_SRC})
 target_link_libraries(re_cairo PUBLIC re_platform PkgConfig::RE_CAIRO)
 target_link_libraries(re_headless PUBLIC re_cairo)
 

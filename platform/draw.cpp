@@ -1,6 +1,7 @@
 // Recording of drawing commands into a draw list.
 #include "platform/draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -206,6 +207,32 @@ void DrawList::clear() {
   cmds_.clear();
   paints_.clear();
   texts_.clear();
+}
+
+bool sameDrawing(const DrawList& a, const DrawList& b) {
+  auto sameColor = [](const Color& p, const Color& q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
+  if (a.cmds().size() != b.cmds().size() || a.paints().size() != b.paints().size() ||
+      a.texts().size() != b.texts().size())
+    return false;
+  for (size_t i = 0; i < a.cmds().size(); ++i) {
+    const Cmd &p = a.cmds()[i], &q = b.cmds()[i];
+    if (p.op != q.op || p.ref != q.ref || !std::equal(p.a, p.a + 6, q.a)) return false;
+  }
+  for (size_t i = 0; i < a.paints().size(); ++i) {
+    const Paint &p = a.paints()[i], &q = b.paints()[i];
+    if (p.kind != q.kind || !sameColor(p.color, q.color) || p.x0 != q.x0 || p.y0 != q.y0 || p.r0 != q.r0 ||
+        p.x1 != q.x1 || p.y1 != q.y1 || p.r1 != q.r1 || p.stops.size() != q.stops.size())
+      return false;
+    for (size_t k = 0; k < p.stops.size(); ++k)
+      if (p.stops[k].offset != q.stops[k].offset || !sameColor(p.stops[k].color, q.stops[k].color)) return false;
+  }
+  for (size_t i = 0; i < a.texts().size(); ++i) {
+    const TextRun &p = a.texts()[i], &q = b.texts()[i];
+    if (p.text != q.text || p.style.size != q.style.size || !sameColor(p.style.color, q.style.color) ||
+        p.style.align != q.style.align || p.style.valign != q.style.valign || p.style.bold != q.style.bold)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace pf

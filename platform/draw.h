@@ -136,4 +136,8 @@ class DrawList {
   std::vector<TextRun> texts_;
 };
 
+// Whether two lists draw exactly the same picture command for command: a frame whose list is the one
+// on screen is neither rasterised nor presented again (desktop and web alike).
+bool sameDrawing(const DrawList& a, const DrawList& b);
+
 }  // namespace pf

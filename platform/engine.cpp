@@ -126,8 +126,30 @@ std::string motion(Engine& e) {
   return s;
 }
 
-void renderTree(const Node& n, DrawList& out) {
+namespace {
+
+// How far a node's drawing may stray past its box (strokes on the edge, antialiasing, shadows):
+// a subtree is culled only when even its box grown by this much misses the visible area.
+constexpr double kCullMargin = 24;
+
+// The tree walk. `toStage` maps the parent's coordinates to the stage's; `visible` is the part of
+// the stage that can still be seen here (the stage, cut by the masks of the ancestors), empty
+// when not known (a subtree drawn on its own).
+void walk(const Node& n, DrawList& out, const Matrix& toStage, const Rect& visible, bool culling) {
   if (!n.visible || n.alpha <= 0) return;
+  Rect seen = visible;
+  if (!n.mask.empty() && culling) seen = seen.intersection(toStage.apply(n.mask));
+  Matrix m = toStage * n.localMatrix();
+  if (culling) {
+    // A subtree wholly outside what can be seen is not walked. One that measures nothing (no box
+    // of its own or below) is always walked: its drawing has no known extent.
+    Rect box = n.localBounds();
+    if (!box.empty()) {
+      Rect r = m.apply(box);
+      r = {r.x - kCullMargin, r.y - kCullMargin, r.w + 2 * kCullMargin, r.h + 2 * kCullMargin};
+      if (!r.intersects(seen)) return;
+    }
+  }
   out.save();
   if (!n.mask.empty()) {  // the window is fixed in the parent: clip before the node's own transform
     out.beginPath();
@@ -137,14 +159,20 @@ void renderTree(const Node& n, DrawList& out) {
   if (n.x != 0 || n.y != 0 || n.scaleX != 1 || n.scaleY != 1 || n.rotation != 0) out.transform(n.localMatrix());
   if (n.alpha < 1) out.alpha(n.alpha);
   n.draw(out);
-  for (auto& c : n.children()) renderTree(*c, out);
+  for (auto& c : n.children()) walk(*c, out, m, seen, culling);
   out.restore();
+}
+
+}  // namespace
+
+void renderTree(const Node& n, DrawList& out) {
+  walk(n, out, n.parent() ? n.parent()->localToStage() : Matrix{}, {}, false);
 }
 
 DrawList Engine::render() const {
   PhaseScope scope(phase_, FramePhase::Render);
   DrawList dl;
-  for (auto& c : stage_->children()) renderTree(*c, dl);
+  for (auto& c : stage_->children()) walk(*c, dl, Matrix{}, stage_->bounds(), true);
   return dl;
 }
 

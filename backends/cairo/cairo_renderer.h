@@ -18,10 +18,6 @@ void replay(cairo_t* cr, const pf::DrawList& list);
 bool writePng(const pf::DrawList& list, int width, int height, double scale, const std::string& path,
               std::string* error);
 
-// Whether two lists draw exactly the same picture command for command (lets a window skip a frame
-// that would repaint the same pixels).
-bool sameDrawing(const pf::DrawList& a, const pf::DrawList& b);
-
 // The font face of the embedded typeface (owned by the process; never destroy it).
 cairo_font_face_t* fontFace(bool bold);
 

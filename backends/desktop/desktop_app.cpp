@@ -8,7 +8,7 @@
 #include <iostream>
 #include <memory>
 
-#include "backends/cairo/cairo_renderer.h"
+#include "backends/cairo/frame_painter.h"
 #include "backends/desktop/desktop_input.h"
 #include "backends/desktop/script_player.h"
 #include "backends/desktop/sdl_sound.h"
@@ -63,9 +63,8 @@ class App {
   SDL_Texture* texture_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;
+  cairo_backend::FramePainter painter_;
   int surfW_ = 0, surfH_ = 0;
-  pf::DrawList shown_;
   bool cursorShown_ = true, cursorHand_ = false;
   bool fullscreen_ = false;
   bool running_ = true;
@@ -75,7 +74,6 @@ class App {
 App::~App() {
   engine_.reset();
   sound_.close();
-  if (surface_) cairo_surface_destroy(surface_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (hand_) SDL_FreeCursor(hand_);
   if (arrow_) SDL_FreeCursor(arrow_);
@@ -145,29 +143,18 @@ void App::handle(const SDL_Event& e) {
 bool App::render(bool force) {
   int pw = 0, ph = 0;
   if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) return false;
-  if (pw != surfW_ || ph != surfH_ || !surface_) {
-    if (surface_) cairo_surface_destroy(surface_);
+  if (pw != surfW_ || ph != surfH_ || !texture_) {
     if (texture_) SDL_DestroyTexture(texture_);
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pw, ph);
     // Cairo's RGB24 is a native-endian 32-bit xRGB word, which is SDL's RGB888.
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
     surfW_ = pw, surfH_ = ph;
     force = true;
   }
-  pf::DrawList list = engine_->render();
-  if (!force && cairo_backend::sameDrawing(list, shown_)) return false;
-  shown_ = std::move(list);
-  cairo_t* cr = cairo_create(surface_);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  // The canvas stretched over the whole window on both axes.
-  cairo_scale(cr, pw / pf::kDesignWidth, ph / pf::kDesignHeight);
-  cairo_backend::replay(cr, shown_);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface_);
+  if (!painter_.paint(engine_->render(), pw, ph, force).presented) return false;
   if (texture_) {
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
-                      cairo_image_surface_get_stride(surface_));
+    cairo_surface_t* surface = painter_.surface();
+    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface),
+                      cairo_image_surface_get_stride(surface));
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   }
@@ -177,11 +164,11 @@ bool App::render(bool force) {
 
 bool App::saveFrame(const std::string& file, std::string* error) {
   render(true);
-  if (!surface_) {
+  if (!painter_.surface()) {
     if (error) *error = "the window has no picture";
     return false;
   }
-  cairo_status_t st = cairo_surface_write_to_png(surface_, file.c_str());
+  cairo_status_t st = cairo_surface_write_to_png(painter_.surface(), file.c_str());
   if (st != CAIRO_STATUS_SUCCESS) {
     if (error) *error = "cannot write " + file + ": " + cairo_status_to_string(st);
     return false;

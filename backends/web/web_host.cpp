@@ -82,14 +82,19 @@ class WebGame {
     return !system_.quitting();
   }
 
+  // Draws the frame on the canvas unless nothing moved (no frame advanced since the last drawing)
+  // or what would be drawn is exactly what the canvas shows: an idle screen asks nothing of the
+  // canvas. `force` draws anyway (the canvas was resized and lost its picture).
   void draw(bool force) {
     if (system_.quitting()) return;
     syncCursor();
     if (!force && engine_->frameCount() == drawnFrame_) return;
     drawnFrame_ = engine_->frameCount();
     pf::DrawList list = engine_->render();
+    if (!force && pf::sameDrawing(list, shown_)) return;
+    shown_ = std::move(list);
     encoded_.clear();
-    encodeDrawList(list, encoded_);
+    encodeDrawList(shown_, encoded_);
     re_js_draw(encoded_.numbers.data(), static_cast<int>(encoded_.numbers.size()), encoded_.strings.data(),
                static_cast<int>(encoded_.strings.size()));
   }
@@ -234,6 +239,7 @@ class WebGame {
   double heldAt_ = 0;
   int64_t drawnFrame_ = -1;
   int cursor_ = -1;
+  pf::DrawList shown_;  // what the canvas shows
   EncodedFrame encoded_;
   std::string dump_;
   std::string info_;

@@ -331,13 +331,13 @@ TEST(CairoReplay, SameDrawingSeesEveryDifference) {
     dl.text(text, 0, 0, {});
     return dl;
   };
-  EXPECT_TRUE(cairo_backend::sameDrawing(make(1, "a", 0), make(1, "a", 0)));
-  EXPECT_FALSE(cairo_backend::sameDrawing(make(1, "a", 0), make(2, "a", 0)));
-  EXPECT_FALSE(cairo_backend::sameDrawing(make(1, "a", 0), make(1, "b", 0)));
-  EXPECT_FALSE(cairo_backend::sameDrawing(make(1, "a", 0), make(1, "a", 1)));
+  EXPECT_TRUE(pf::sameDrawing(make(1, "a", 0), make(1, "a", 0)));
+  EXPECT_FALSE(pf::sameDrawing(make(1, "a", 0), make(2, "a", 0)));
+  EXPECT_FALSE(pf::sameDrawing(make(1, "a", 0), make(1, "b", 0)));
+  EXPECT_FALSE(pf::sameDrawing(make(1, "a", 0), make(1, "a", 1)));
   pf::DrawList longer = make(1, "a", 0);
   longer.fillRect(0, 0, 1, 1, rgb(1));
-  EXPECT_FALSE(cairo_backend::sameDrawing(make(1, "a", 0), longer));
+  EXPECT_FALSE(pf::sameDrawing(make(1, "a", 0), longer));
 }
 
 }  // namespace
