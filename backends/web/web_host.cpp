@@ -171,7 +171,7 @@ class WebGame {
   // at its centre (a control under an overlay is not one the player can press). Its path and its box
   // on the canvas, in design coordinates.
   const std::string& controls() {
-    nlohmann::json list = nlohmann::json::array();
+    std::string list = "[";
     pf::Node* root = engine_->root();
     const pf::Stage& stage = engine_->stage();
     auto visit = [&](auto&& self, pf::Node& n) -> void {
@@ -182,13 +182,20 @@ class WebGame {
         while (hit && hit != &n) hit = hit->parent();
         if (hit) {
           pf::Rect r = n.stageBounds().intersection(stage.bounds());
-          list.push_back({{"path", n.path()}, {"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}});
+          if (list.size() > 1) list += ',';
+          list += "{\"path\":";
+          pf::appendJsonString(list, n.path());
+          for (auto [key, v] : {std::pair{",\"x\":", r.x}, {",\"y\":", r.y}, {",\"w\":", r.w}, {",\"h\":", r.h}}) {
+            list += key;
+            pf::appendJson(list, v);
+          }
+          list += '}';
         }
       }
       for (const auto& c : n.children()) self(self, *c);
     };
     if (root) visit(visit, *root);
-    controls_ = list.dump();
+    controls_ = list + "]";
     return controls_;
   }
 
