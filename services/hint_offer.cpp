@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "services/settings.h"
+#include "services/walkthrough.h"
 #include "shell/ads.h"
 #include "shell/my_var.h"
 
@@ -13,8 +14,9 @@ namespace {
 void showDialog(Ads& a, bool on) {
   if (auto* w = a.child("watch_vid")) w->visible = on;
 }
+// The page opens at the player's step: the settings' address with the first open step as its fragment.
 void openWalkthrough() {
-  if (auto* b = pf::eng().services().browser) b->open(std::string(settings::my_VIDEO_ID));
+  if (auto* b = pf::eng().services().browser) b->open(services::walkthroughAddress(settings::my_VIDEO_ID, MyVar));
 }
 }  // namespace
 

@@ -15,8 +15,10 @@ inline constexpr std::string_view ita = "re-ad-unit-0000000000000000/0000000002"
 inline constexpr std::string_view android_app_id = "app-roomescape-000001";
 inline constexpr std::string_view android_video_zone = "vz-roomescape-000001";
 
-// The walkthrough page the hint offer opens.
-inline constexpr std::string_view my_VIDEO_ID = "https://www.example.com/roomescape/walkthrough";
+// Our own pages ship with the game (beside index.html on the web, in the game's pages folder on the
+// desktop: backends/native/external_browser.h), so their addresses are relative. The walkthrough
+// page the hint offer opens; the offer adds the fragment of the player's step (services/walkthrough.h).
+inline constexpr std::string_view my_VIDEO_ID = "walkthrough.html";
 
 // Push service: application id (UUID) and sender number (12 digits); rating prompt: the store app id.
 inline constexpr std::string_view PUSH_APP_ID = "00000000-0000-4000-8000-000000000001";
@@ -26,7 +28,8 @@ inline constexpr std::string_view RATE_APP_ID = "1000001";
 // Store and web pages.
 inline constexpr std::string_view DEVELOPER_PAGE_URL = "https://store.example.com/developer?id=Example+Studio&hl=en";
 inline constexpr std::string_view APP_PAGE_PREFIX = "https://store.example.com/details?id=com.examplestudio.";
-inline constexpr std::string_view PRIVACY_URL = "https://www.example.com/privacy";
+// Our own privacy page, shipped like the walkthrough.
+inline constexpr std::string_view PRIVACY_URL = "privacy.html";
 inline constexpr std::array<std::string_view, 5> linkArr = {"", "escapethecellar", "escapethetower", "escapethegarden",
                                                             "escapetheattic"};
 
