@@ -1,6 +1,9 @@
 // In-memory storage for hosts without a file system of their own (tests, null backends), and the
-// nesting check that every store makes before it parses its text.
+// nesting check that every store makes before it parses its text; the names of the game's own pages.
 #include "platform/services.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace pf {
 
@@ -42,6 +45,16 @@ bool jsonNestingWithin(const std::string& text, int limit) {
     }
   }
   return true;
+}
+
+bool ownPageName(const std::string& url) {
+  auto pageChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; };
+  size_t hash = url.find('#');
+  std::string name = url.substr(0, hash), fragment = hash == std::string::npos ? "" : url.substr(hash + 1);
+  const std::string ext = ".html";
+  if (name.size() <= ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) return false;
+  return std::all_of(name.begin(), name.end() - static_cast<long>(ext.size()), pageChar) &&
+         std::all_of(fragment.begin(), fragment.end(), pageChar);
 }
 
 }  // namespace pf

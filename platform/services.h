@@ -128,9 +128,15 @@ class FixedNetwork : public Network {
 class Browser {
  public:
   virtual ~Browser() = default;
-  // Opens the address in the external browser, in a new window.
+  // Opens the address in the external browser, in a new window: a web address, or one of the pages
+  // that ship with the game by name (ownPageName), which each host finds where it keeps them.
   virtual void open(const std::string& url) = 0;
 };
+
+// The name of a page shipped with the game, as the settings hold it: letters, digits, '-' and '_'
+// ending ".html", with an optional fragment of the same letters ("walkthrough.html#ladder"). No
+// folder, no scheme: a host can only ever open its own pages folder's files with it.
+bool ownPageName(const std::string& url);
 
 class RecordingBrowser : public Browser {
  public:

@@ -3,8 +3,8 @@
 // (services/walkthrough.h), and that the full-game route follows (its `# step ID` lines, checked by
 // tests/unit/test_walkthrough.cpp).
 //
-// WALKTHROUGH_ROOMS(R): R(number, title, wall, lead) - one visit of a wall, in the route's order;
-// `wall` is the scene of the wall, `lead` how to get there from the visit before.
+// WALKTHROUGH_ROOMS(R): R(number, title, lead) - one visit of a wall, in the route's order; `lead`
+// says how to get there from the visit before.
 // WALKTHROUGH_STEPS(S): S(id, room, spot, done, text) - `id` names the step in the page's address
 // (walkthrough.html#id); `spot` is the scene where it is done (its picture on the page); `done`
 // lists the store's fields (space-separated) that are all set once the step is done; a step with
@@ -17,28 +17,28 @@
 
 // clang-format off
 #define WALKTHROUGH_ROOMS(R)                                                                                     \
-  R(1, "The desk wall", "main", "You start facing the desk wall.")                                               \
-  R(2, "The bookcase wall", "f2", "Go right twice, past the painting wall, to the bookcase wall.")              \
-  R(3, "The fireplace wall", "f3", "Go right to the fireplace wall.")                                           \
-  R(4, "The exit wall", "f4", "Go right to the exit wall.")                                                     \
-  R(5, "The tall-cabinet wall", "f5", "Go right to the tall-cabinet wall.")                                     \
-  R(6, "The window wall", "f6", "Go right to the window wall.")                                                 \
-  R(7, "The display wall (first visit)", "f7",                                                                   \
+  R(1, "The desk wall", "You start facing the desk wall.")                                               \
+  R(2, "The bookcase wall", "Go right twice, past the painting wall, to the bookcase wall.")              \
+  R(3, "The fireplace wall", "Go right to the fireplace wall.")                                           \
+  R(4, "The exit wall", "Go right to the exit wall.")                                                     \
+  R(5, "The tall-cabinet wall", "Go right to the tall-cabinet wall.")                                     \
+  R(6, "The window wall", "Go right to the window wall.")                                                 \
+  R(7, "The display wall (first visit)",                                                                   \
     "Go right to the display wall. Leave the fish figurine and the mummy for the way back.")                    \
-  R(8, "The corner", "f8", "Go right to the corner.")                                                           \
-  R(9, "The display wall (on the way back)", "f7", "Now walk back left, to the display wall.")                  \
-  R(10, "The window wall (on the way back)", "f6", "Go left to the window wall.")                               \
-  R(11, "The exit wall (with the crowbar)", "f4", "Go left twice, to the exit wall.")                           \
-  R(12, "The tall-cabinet wall (the lion lock)", "f5", "Go right to the tall-cabinet wall.")                    \
-  R(13, "The fireplace wall (the hammer)", "f3", "Go left twice, to the fireplace wall.")                       \
-  R(14, "The bookcase wall (the lions)", "f2", "Go left to the bookcase wall.")                                 \
-  R(15, "The painting wall", "f1", "Go left to the painting wall.")                                             \
-  R(16, "The desk wall (the tools)", "main", "Go left to the desk wall.")                                       \
-  R(17, "The bookcase wall (the coins)", "f2", "Go right twice, to the bookcase wall.")                         \
-  R(18, "The painting wall (the tokens)", "f1", "Go left to the painting wall.")                                \
-  R(19, "The exit wall (the figures)", "f4", "Go right three times, to the exit wall.")                         \
-  R(20, "The corner (the clock)", "f8", "Go right four times, to the corner.")                                  \
-  R(21, "Out", "f4", "Go left four times, to the exit wall.")
+  R(8, "The corner", "Go right to the corner.")                                                           \
+  R(9, "The display wall (on the way back)", "Now walk back left, to the display wall.")                  \
+  R(10, "The window wall (on the way back)", "Go left to the window wall.")                               \
+  R(11, "The exit wall (with the crowbar)", "Go left twice, to the exit wall.")                           \
+  R(12, "The tall-cabinet wall (the lion lock)", "Go right to the tall-cabinet wall.")                    \
+  R(13, "The fireplace wall (the hammer)", "Go left twice, to the fireplace wall.")                       \
+  R(14, "The bookcase wall (the lions)", "Go left to the bookcase wall.")                                 \
+  R(15, "The painting wall", "Go left to the painting wall.")                                             \
+  R(16, "The desk wall (the tools)", "Go left to the desk wall.")                                       \
+  R(17, "The bookcase wall (the coins)", "Go right twice, to the bookcase wall.")                         \
+  R(18, "The painting wall (the tokens)", "Go left to the painting wall.")                                \
+  R(19, "The exit wall (the figures)", "Go right three times, to the exit wall.")                         \
+  R(20, "The corner (the clock)", "Go right four times, to the corner.")                                  \
+  R(21, "Out", "Go left four times, to the exit wall.")
 
 #define WALKTHROUGH_STEPS(S)                                                                                     \
   S("green-mask", 1, "main", "devil4_taken",                                                                     \

@@ -14,7 +14,9 @@
 #
 # What makes each picture (input events on the virtual clock, so the same game gives the same files):
 #   docs/screens/shots.txt          run from the repository root: the screens and overlays (*.png)
-#   docs/screens/scenes/shots.txt   run from the repository root: the 40 scenes (scenes/*.png)
+#   docs/screens/scenes/shots.txt   run from the repository root: the 40 scenes (scenes/*.png); run
+#                                   again at --scale 0.3 into spots/*.png, the small pictures of the
+#                                   walkthrough page (app/pages.cmake)
 #   tests/scenarios/full_game.txt   run from docs/screens/play: the full-game route (play/*.png);
 #                                   its end screen is end.png too
 #   items-sheet, props-sheet        items.png and props/*.png
@@ -75,14 +77,19 @@ render() {
   (cd "$docs" && find . -mindepth 1 -type d -printf '%P\0') | (cd "$out" && xargs -0 -r mkdir -p)
   # The scripts name their pictures docs/screens/...: run them from a root whose docs/screens is OUT.
   ln -sfn "$out" "$work/root/docs/screens"
-  # runner NAME FOLDER SCRIPT: one script through the headless runner, from FOLDER.
+  # The same scenes script, small, for the walkthrough page: its scenes/ is OUT/spots.
+  mkdir -p "$out/spots" "$work/spots-root/docs/screens"
+  ln -sfn "$out/spots" "$work/spots-root/docs/screens/scenes"
+  # runner NAME FOLDER SCRIPT [OPTION...]: one script through the headless runner, from FOLDER.
   runner() {
-    (cd "$2" && exec "$build/roomescape-headless" --data-dir "$work/data-$1" "$3") > "$work/$1.log" 2>&1
+    (cd "$2" && exec "$build/roomescape-headless" --data-dir "$work/data-$1" "${@:4}" "$3") > "$work/$1.log" 2>&1
   }
-  local names=(shots scenes play sheets) pids=()
+  local names=(shots scenes spots play sheets) pids=()
   runner shots "$work/root" "$root/docs/screens/shots.txt" &
   pids+=($!)
   runner scenes "$work/root" "$root/docs/screens/scenes/shots.txt" &
+  pids+=($!)
+  runner spots "$work/spots-root" "$root/docs/screens/scenes/shots.txt" --scale 0.3 &
   pids+=($!)
   runner play "$out/play" "$root/tests/scenarios/full_game.txt" &
   pids+=($!)

@@ -208,7 +208,8 @@ int App::run() {
   null_.log.echo = [](const std::string& l) { std::cerr << l << "\n"; };
   std::string dir = native::dataDirectory(opt_.dataDir);
   storage_ = std::make_unique<native::FileStorage>(dir);
-  browser_ = std::make_unique<native::ExternalBrowser>(&null_.log);
+  browser_ =
+      std::make_unique<native::ExternalBrowser>(&null_.log, "xdg-open", native::ExternalBrowser::installedPagesDir());
   system_.onKeepAwake = [](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); };
   system_.onQuit = [this] { running_ = false; };
   pf::Services services = null_.set();

@@ -1,6 +1,7 @@
 // Parsing and running of runner scripts.
 #include "backends/headless/script_runner.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -39,7 +40,11 @@ bool parseScript(std::istream& in, std::vector<Command>& out, std::string& error
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
+    // A comment starts at a '#' at the start of the line or after a space, so a value may hold one
+    // (an address with a fragment: expect pages ["walkthrough.html#ladder"]).
     size_t hash = raw.find('#');
+    while (hash != std::string::npos && hash > 0 && !std::isspace(static_cast<unsigned char>(raw[hash - 1])))
+      hash = raw.find('#', hash + 1);
     std::string line = trim(hash == std::string::npos ? raw : raw.substr(0, hash));
     if (line.empty()) continue;
     std::istringstream ss(line);

@@ -168,9 +168,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // Only ever called inside a pointer or button handler (web_logic.h, PageOpener). With noopener the
-  // new page gets no handle on this one.
+  // new page gets no handle on this one. The game's own pages ("walkthrough.html#ladder") are beside
+  // this page.
   re_js_open: function(url) {
-    var u = UTF8ToString(url);
+    var u = new URL(UTF8ToString(url), document.baseURI).href;
     // Recorded with whether the browser sees the player's gesture now (tests, bug reports).
     var ua = navigator.userActivation;
     window.roomescape.opened.push({url: u, gesture: ua ? ua.isActive : null});

@@ -263,7 +263,7 @@ std::string encodeStore(const std::map<std::string, std::string>& values) {
 }
 
 bool PageOpener::request(const std::string& url) {
-  if (!isWebAddress(url)) return false;
+  if (!isWebAddress(url) && !pf::ownPageName(url)) return false;
   switch (gesture_) {
     case Gesture::MousePress:
     case Gesture::Release:

@@ -44,7 +44,8 @@ class PageOpener {
   // A touch that ends without a release (cancelled): what it held waits for the button.
   void cancelGesture();
 
-  // Browser::open. Returns false for an address that is not a web address (nothing happens).
+  // Browser::open. Returns false for an address that is neither a web address nor one of the game's
+  // own pages (pf::ownPageName, opened beside the game's page); nothing happens then.
   bool request(const std::string& url);
 
   // The address waiting for the "Open page" button ("" for none); taken by the button's tap.

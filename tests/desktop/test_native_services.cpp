@@ -17,10 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/script_runner.h"
 #include "backends/native/external_browser.h"
 #include "backends/native/file_storage.h"
 #include "backends/native/native_system.h"
 #include "backends/native/net_interfaces.h"
+#include "platform/engine.h"
+#include "services/settings.h"
+#include "shell/game.h"
 
 namespace {
 
@@ -401,6 +405,79 @@ TEST(ExternalBrowser, OpensOnlyWebAddressesAsOneArgument) {
   missing.open("https://example.org");
   missing.waitAll();
   EXPECT_NE(log.lines.back().find("cannot start"), std::string::npos);
+}
+
+// The game's own pages by name become file: addresses of the pages folder; nothing else named
+// reaches the file system, and a page that is not there is not opened.
+TEST(ExternalBrowser, TheGamesOwnPagesOpenAsFilesOfThePagesFolder) {
+  TempDir dir;
+  std::string pages = dir.path + "/my pages";
+  ::mkdir(pages.c_str(), 0700);
+  std::ofstream(pages + "/walkthrough.html") << "<p>w</p>";
+  std::ofstream(pages + "/privacy.html") << "<p>p</p>";
+  ::mkdir((pages + "/folder.html").c_str(), 0700);
+  std::ofstream(dir.path + "/outside.html") << "<p>o</p>";
+  std::string base = "file://" + dir.path + "/my%20pages/";
+  struct Case {
+    const char* address;
+    std::string opens;
+  };
+  for (const Case& c : std::vector<Case>{{"walkthrough.html#ladder", base + "walkthrough.html#ladder"},
+                                         {"walkthrough.html", base + "walkthrough.html"},
+                                         {"privacy.html", base + "privacy.html"},
+                                         {"missing.html", ""},
+                                         {"folder.html", ""},
+                                         {"../outside.html", ""},
+                                         {"sub/walkthrough.html", ""},
+                                         {"/etc/passwd", ""},
+                                         {"walkthrough.html#a b", ""},
+                                         {"walkthrough.html#x\"onload", ""},
+                                         {"walkthrough.htm", ""},
+                                         {".html", ""},
+                                         {"", ""}})
+    EXPECT_EQ(native::ExternalBrowser::pageAddress(c.address, pages), c.opens) << c.address;
+  EXPECT_EQ(native::ExternalBrowser::pageAddress("privacy.html", ""), "") << "no pages folder";
+}
+
+// The desktop game opens its own pages: the menu's privacy link, and the hint offer's walkthrough at
+// the player's step, both files of the build's pages folder that the build made.
+TEST(ExternalBrowser, TheGameOpensItsPrivacyPageAndTheWalkthroughAtThePlayersStep) {
+  const std::string pages = RE_PAGES_DIR;
+  for (const char* f : {"walkthrough.html", "privacy.html"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((pages + "/" + f).c_str(), &st), 0) << pages << "/" << f;
+  }
+  TempDir dir;
+  std::string opener = dir.path + "/opener.sh", out = dir.path + "/args";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << out << "'\n";
+  ::chmod(opener.c_str(), 0700);
+  pf::NullServices null;
+  native::ExternalBrowser browser(&null.log, opener, pages);
+  pf::Services services = null.set();
+  services.browser = &browser;
+  pf::Engine engine(services);
+  game::start(engine);
+  runner::Host h;
+  h.dump = [&engine] { return game::stateDump(engine); };
+  runner::Runner r(engine, h);
+  std::istringstream script(
+      "until label playpage 20000\n"
+      "tap privacy\n"
+      "tap play_btn\n"
+      "tap next_btns\n"
+      "tap devil4\n"
+      "wait 1300\n"
+      "tap walk_btn\n"
+      "tap watch_vid.vid_Btn\n");
+  std::ostringstream o, e;
+  ASSERT_EQ(r.runStream(script, o, e), 0) << e.str();
+  browser.waitAll();
+  std::istringstream lines(dir.read("args"));
+  std::vector<std::string> opened;
+  for (std::string l; std::getline(lines, l);) opened.push_back(l);
+  std::sort(opened.begin(), opened.end());
+  EXPECT_EQ(opened, (std::vector<std::string>{"file://" + pages + "/privacy.html",
+                                              "file://" + pages + "/walkthrough.html#orange-mask"}));
 }
 
 TEST(NativeSystem, ReportsTheProcessorFamily) {

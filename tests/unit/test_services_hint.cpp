@@ -13,7 +13,8 @@ using svctest::Fixture;
 using Hint = Fixture;
 using game::MyVar;
 
-const std::string kPage{settings::my_VIDEO_ID};
+// The walkthrough at the first step of a fresh game: the settings' address with the step's fragment.
+const std::string kPage = std::string(settings::my_VIDEO_ID) + "#green-mask";
 
 // Yes with a video ready, its close, and a later yes in the same game.
 void watchThenAskAgain(Fixture& f) {
@@ -50,13 +51,16 @@ void watchThenAskAgain(Fixture& f) {
       "wait 2000\n"
       "expect Ads.timerunss 3\n");
 
-  // The next video is ready by now, yet a later yes in this game opens the page at once.
+  // The next video is ready by now, yet a later yes in this game opens the page at once, at the
+  // step the player has reached meanwhile (the green mask taken).
   ASSERT_TRUE(f.ads().RequestFilled);
   f.run(
+      "tap devil4\n"
+      "wait 1300\n"
       "tap walk_btn\n"
       "tap watch_vid.vid_Btn\n");
   EXPECT_FALSE(f.sim.video.playing());
-  EXPECT_EQ(f.pages().size(), 2u);
+  EXPECT_EQ(f.pages(), (std::vector<std::string>{kPage, std::string(settings::my_VIDEO_ID) + "#orange-mask"}));
   EXPECT_FALSE(f.shown("watch_vid"));
 }
 

@@ -40,7 +40,8 @@ std::vector<std::pair<int, std::string>> routeSteps() {
 std::string why(const game::MyVarStore& store) {
   const auto& ids = services::walkthroughStepIds();
   std::string s;
-  for (size_t i = 0; i < ids.size(); ++i) s += std::string(ids[i]) + (services::walkthroughStepDone(i, store) ? "+ " : "- ");
+  for (size_t i = 0; i < ids.size(); ++i)
+    s += std::string(ids[i]) + (services::walkthroughStepDone(i, store) ? "+ " : "- ");
   return s;
 }
 
@@ -104,8 +105,10 @@ TEST(WalkthroughStep, TheFirstStepNotDoneWhateverIsDoneLater) {
       {"a fresh game", {}, {}, "green-mask"},
       {"one mask, the box opened but its mask not taken", {&S::devil4_taken, &S::click1}, {}, "orange-mask"},
       {"a late box opened first does not skip the open early step", {&S::click3, &S::click21}, {}, "green-mask"},
-      {"the stick taken but the lower box's lid still shut", {&S::devil4_taken, &S::click1, &S::devil2_taken},
-       {&S::stick1}, "first-stick"},
+      {"the stick taken but the lower box's lid still shut",
+       {&S::devil4_taken, &S::click1, &S::devil2_taken},
+       {&S::stick1},
+       "first-stick"},
       {"everything but the key", {}, {}, "brass-key"},
   };
   for (const Case& c : cases) {
@@ -114,8 +117,10 @@ TEST(WalkthroughStep, TheFirstStepNotDoneWhateverIsDoneLater) {
     if (std::string(c.step) == "brass-key") {
       // Every step before the key done: every flag and piece set except the key's.
       for (const auto& f : S::fields()) {
-        if (auto* b = std::get_if<bool S::*>(&f.member)) store.**b = true;
-        else store.*std::get<int S::*>(f.member) = 1;
+        if (auto* b = std::get_if<bool S::*>(&f.member))
+          store.** b = true;
+        else
+          store.*std::get<int S::*>(f.member) = 1;
       }
       store.key_taken = false;
     }
@@ -125,13 +130,16 @@ TEST(WalkthroughStep, TheFirstStepNotDoneWhateverIsDoneLater) {
   }
   S all;
   for (const auto& f : S::fields())
-    if (auto* b = std::get_if<bool S::*>(&f.member)) all.**b = true;
-    else all.*std::get<int S::*>(f.member) = 1;
+    if (auto* b = std::get_if<bool S::*>(&f.member))
+      all.** b = true;
+    else
+      all.*std::get<int S::*>(f.member) = 1;
   EXPECT_EQ(services::firstOpenStep(all), "exit") << "the exit is the one step never done in play";
 
   S fresh;
   EXPECT_EQ(services::walkthroughAddress("walkthrough.html", fresh), "walkthrough.html#green-mask");
-  EXPECT_EQ(services::walkthroughAddress("https://example.org/w?x=1#old", fresh), "https://example.org/w?x=1#green-mask");
+  EXPECT_EQ(services::walkthroughAddress("https://example.org/w?x=1#old", fresh),
+            "https://example.org/w?x=1#green-mask");
 }
 
 // Whatever a whole game writes to the device (and a second start of the game reads) is a row of

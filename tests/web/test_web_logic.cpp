@@ -176,6 +176,33 @@ TEST(WebPageOpener, OneWindowPerGestureAndNothingForABadAddressOrACancelledTouch
   EXPECT_EQ(o.waiting(), "https://held.example/");
 }
 
+// Besides web addresses, only the game's own pages by name leave the game (opened beside its page).
+TEST(WebPageOpener, OpensTheGamesOwnPagesByNameAndNoOtherRelativeAddress) {
+  struct Row {
+    const char* url;
+    bool ok;
+  } rows[] = {
+      {"walkthrough.html#ladder", true},
+      {"privacy.html", true},
+      {"walkthrough.html#", true},
+      {"../walkthrough.html", false},
+      {"/privacy.html", false},
+      {"sub/privacy.html", false},
+      {"privacy.html?x=1", false},
+      {"walkthrough.html#a b", false},
+      {"walkthrough.html#<b>", false},
+      {".html", false},
+      {"privacy.htm", false},
+      {"javascript:1//.html", false},
+  };
+  for (const Row& r : rows) {
+    web::PageOpener o;
+    o.beginGesture(Gesture::Release);
+    EXPECT_EQ(o.request(r.url), r.ok) << r.url;
+    EXPECT_EQ(o.endGesture(), r.ok ? r.url : "") << r.url;
+  }
+}
+
 TEST(WebFrameEncoding, PaintsAndTextsTravelInlineWithByteOffsets) {
   pf::DrawList dl;
   dl.rect(1, 2, 3, 4);

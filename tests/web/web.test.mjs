@@ -48,7 +48,9 @@ async function openFromMenu(context, page, control, touch) {
   assert.equal(opened.length, 1);
   assert.equal(opened[0].url, popup.url());
   assert.equal(opened[0].gesture, true, 'opened outside the player\'s gesture');
+  const shown = {url: popup.url(), text: await popup.textContent('body')};
   await popup.close();
+  return shown;
 }
 
 // The interstitial shown at the end of the splash covers the menu until the player closes it.
@@ -82,7 +84,11 @@ async function setVisibility(page, state) {
 test('a desktop browser opens the menu\'s page on a click, plays into main and walks Right', async () => {
   const {context, page, errors, fetched} = await open();
   try {
-    await openFromMenu(context, page, 'privacy', false);
+    // Our own privacy page, beside the game's page, with what the game stores.
+    const privacy = await openFromMenu(context, page, 'privacy', false);
+    assert.equal(privacy.url, new URL('privacy.html', env.url).href);
+    assert.match(privacy.text, /adFreeVux/);
+    assert.match(privacy.text, /simulated/);
     await playToMain(page, false);
     assert.equal((await page.evaluate(() => window.roomescape.host())).processorFamily, 'x86_64');
     // The game's texts come from the small core faces; the full ones stay on the server.
@@ -549,5 +555,142 @@ test('a reload mid-game offers Continue, which brings back the scene, the bar, t
     assert.deepEqual(errors, []);
   } finally {
     await page.context().close();
+  }
+});
+
+// The full-game route (tests/scenarios/full_game.txt) played in the browser by the player's input,
+// stopping at some of its `# step ID` lines to ask for a hint: the walkthrough opens beside the game
+// at that step, shown first, with the steps before it folded away. The page's steps are the route's.
+const ROUTE = resolve(buildDir, '..', 'tests', 'scenarios', 'full_game.txt');
+
+function routeLines() {
+  const out = [];
+  readFileSync(ROUTE, 'utf8').split('\n').forEach((raw, i) => {
+    const step = /^# step ([a-z0-9-]+)\s*$/.exec(raw);
+    if (step) return out.push({step: step[1], line: i + 1});
+    // A comment starts at a '#' at the start of the line or after a space (the runner's rule).
+    const cut = raw.search(/(^|\s)#/);
+    const text = (cut < 0 ? raw : raw.slice(0, cut)).trim();
+    if (text) out.push({words: text.split(/\s+/), line: i + 1});
+  });
+  return out;
+}
+
+async function designToPage(page, x, y) {
+  return page.evaluate(([dx, dy]) => {
+    const b = document.getElementById('game').getBoundingClientRect();
+    return {x: b.left + (dx * b.width) / 960, y: b.top + (dy * b.height) / 540};
+  }, [x, y]);
+}
+
+// One runner line through the page's pointer (the runner's meaning of each verb).
+async function play(page, words) {
+  const [verb, ...a] = words;
+  const at = async (args) => (args.length === 2 ? designToPage(page, +args[0], +args[1]) : where(page, args[0]));
+  switch (verb) {
+    case 'wait': return page.waitForTimeout(+a[0]);
+    case 'until': {
+      let v = a[1];
+      try { v = JSON.parse(a[1]); } catch (e) { /* plain text */ }
+      return until(page, a[0], v, +a[2] + 5000);
+    }
+    case 'tap': return tap(page, a[0]);
+    case 'press': case 'release': {
+      const p = await at(a);
+      await page.mouse.move(p.x, p.y);
+      return verb === 'press' ? page.mouse.down() : page.mouse.up();
+    }
+    case 'drag': {
+      const from = await where(page, `pannals.content.md${a[0]}`);
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      const to = await where(page, a[1]);
+      await page.mouse.move(to.x, to.y, {steps: 4});
+      return page.mouse.up();
+    }
+    case 'expect':
+      if (a[0] === 'label') assert.equal((await dump(page)).label, a[1]);
+      return;
+    default: return;  // shot: the browser test takes its own pictures
+  }
+}
+
+// The hint button, yes, and (the first time in a game) the video watched to its close: the page opens.
+async function askForHint(context, page) {
+  await tap(page, 'walk_btn');
+  const popupP = context.waitForEvent('page', {timeout: 20000});
+  await tap(page, 'watch_vid.vid_Btn');
+  await page.waitForTimeout(200);
+  if (await page.evaluate(() => window.roomescape.centreOf('serviceLayer.video'))) {
+    await page.waitForFunction(() => window.roomescape.centreOf('serviceLayer.video.close'), null, {timeout: 15000, polling: 100});
+    await tap(page, 'serviceLayer.video.close');
+  }
+  const popup = await popupP;
+  await popup.waitForLoadState();
+  return popup;
+}
+
+// What the walkthrough shows first: its steps in order, the visible ones, the marked one.
+async function walkthroughView(popup) {
+  return popup.evaluate(() => {
+    const all = [...document.querySelectorAll('details.step')];
+    const visible = all.filter((d) => d.getClientRects().length > 0);
+    return {
+      ids: all.map((d) => d.id),
+      first: visible.length ? visible[0].id : null,
+      here: all.filter((d) => d.classList.contains('here')).map((d) => d.id),
+      visible: visible.length,
+      open: all.filter((d) => d.open).length,
+      images: [...document.images].filter((i) => i.complete && i.naturalWidth > 0).length,
+      top: window.scrollY,
+    };
+  });
+}
+
+test('the hint opens our walkthrough at the player\'s step, early, mid-game and just before the exit', {timeout: 900000}, async () => {
+  const {context, page, errors} = await open();
+  try {
+    await firstFrame(page);
+    await until(page, 'label', 'playpage', 30000);
+    await closeInterstitial(page, false);
+    const lines = routeLines();
+    const steps = lines.filter((l) => l.step).map((l) => l.step);
+    const asks = new Set(['orange-mask', 'lion-lock', 'exit']);
+    const seen = [];
+    for (const l of lines) {
+      if (l.step && asks.has(l.step)) {
+        const popup = await askForHint(context, page);
+        const url = new URL(popup.url());
+        assert.equal(url.pathname, '/walkthrough.html');
+        assert.equal(url.hash, `#${l.step}`, `at line ${l.line}`);
+        const view = await walkthroughView(popup);
+        assert.deepEqual(view.ids, steps, 'the page\'s steps are the route\'s, in its order');
+        assert.equal(view.first, l.step, 'the player\'s step is shown first');
+        assert.deepEqual(view.here, [l.step]);
+        assert.equal(view.visible, steps.length - steps.indexOf(l.step), 'the steps before are folded away');
+        assert.equal(view.open, 0, 'every step stays behind a tap');
+        assert.equal(view.images, 0, 'no picture is fetched before its step is opened');
+        // A tap on the step shows it, with the picture of its spot.
+        await popup.click(`details#${l.step} > summary`);
+        await popup.waitForFunction((id) => {
+          const img = document.querySelector(`details#${id} img`);
+          return img && img.complete && img.naturalWidth > 0;
+        }, l.step, {timeout: 5000});
+        seen.push(l.step);
+        await popup.close();
+        await page.bringToFront();
+        await setVisibility(page, 'visible');
+        await page.waitForTimeout(300);
+        continue;
+      }
+      if (l.words) {
+        if (l.words[0] === 'until' && l.words[2] === 'finalpages') break;
+        await play(page, l.words);
+      }
+    }
+    assert.deepEqual(seen, [...asks]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
   }
 });
