@@ -73,11 +73,12 @@ foreach(face DejaVuSans DejaVuSans-Bold)
 endforeach()
 
 # The text files in gzip and brotli forms beside them (FILE.gz, FILE.br), made once per build for
-# serve.mjs (the icons are PNGs, compressed already).
+# serve.mjs (the icons and the walkthrough's pictures are PNGs, compressed already). Our own pages
+# are made by app/pages.cmake.
 find_program(RE_NODE node REQUIRED)
 set(RE_WEB_PACKED)
 foreach(f roomescape.js roomescape.wasm page.js index.html manifest.webmanifest fonts/DejaVuSans-core.ttf
-          fonts/DejaVuSans-Bold-core.ttf fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf)
+          fonts/DejaVuSans-Bold-core.ttf fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf walkthrough.html privacy.html)
   set(out ${CMAKE_BINARY_DIR}/${f})
   if(f MATCHES "^roomescape[.]")
     set(from roomescape)  # the link writes both; the target stands for them
