@@ -1,10 +1,12 @@
 # Our own pages (app/pages.h): the walkthrough and the privacy page, made at build time by
-# roomescape-pages from the steps' table and the stored values, with the small pictures of the spots
+# roomescape-pages from the steps' table and the table of stored keys, with the small pictures of the spots
 # (docs/screens/spots, taken by the runner's `shot`: tools/screens.sh). The web build puts them beside
 # index.html; the native build into build/pages, installed with the desktop game.
-set(RE_PAGES_SRC ${CMAKE_SOURCE_DIR}/app/pages.cpp ${CMAKE_SOURCE_DIR}/app/pages_main.cpp)
+# The page maker is built from its own files and the two tables alone (no game library).
+set(RE_PAGES_LIB_SRC ${CMAKE_SOURCE_DIR}/app/pages.cpp ${CMAKE_SOURCE_DIR}/shell/stored_keys.cpp)
+set(RE_PAGES_SRC ${RE_PAGES_LIB_SRC} ${CMAKE_SOURCE_DIR}/app/pages_main.cpp)
 set(RE_PAGES_DEPS ${RE_PAGES_SRC} ${CMAKE_SOURCE_DIR}/app/pages.h ${CMAKE_SOURCE_DIR}/services/walkthrough_steps.h
-    ${CMAKE_SOURCE_DIR}/shell/stored.h)
+    ${CMAKE_SOURCE_DIR}/shell/stored_keys.h)
 file(GLOB RE_SPOT_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/screens/spots/*.png)
 
 if(EMSCRIPTEN)
@@ -17,7 +19,7 @@ if(EMSCRIPTEN)
     DEPENDS ${RE_PAGES_DEPS} COMMENT "Building the page maker for the build machine" VERBATIM)
   set(RE_PAGES_OUT ${CMAKE_BINARY_DIR})
 else()
-  add_library(re_pages STATIC ${CMAKE_SOURCE_DIR}/app/pages.cpp)
+  add_library(re_pages STATIC ${RE_PAGES_LIB_SRC})
   target_include_directories(re_pages PUBLIC ${CMAKE_SOURCE_DIR})
   add_executable(roomescape-pages ${CMAKE_SOURCE_DIR}/app/pages_main.cpp)
   target_link_libraries(roomescape-pages PRIVATE re_pages)

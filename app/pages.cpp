@@ -1,5 +1,5 @@
 // Our own pages as HTML: the walkthrough from the steps' table, the privacy page from the stored
-// values. Plain text in the tables; **...** becomes <strong>.
+// keys (shell/stored_keys.h). Plain text in the tables; **...** becomes <strong>.
 #include "app/pages.h"
 
 #include <set>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "services/walkthrough_steps.h"
-#include "shell/stored.h"
+#include "shell/stored_keys.h"
 
 namespace pages {
 
@@ -220,7 +220,7 @@ std::string privacyHtml() {
        "<p>What this build of Escape the Study keeps on your device, and what it sends.</p>\n"
        "<h2>What the game keeps on your device</h2>\n<table>\n"
        "<tr><th>Store</th><th>Key</th><th>What it holds</th></tr>\n";
-  for (const game::StoredValue& v : game::kStoredValues)
+  for (const game::StoredKey& v : game::storedKeys())
     h += "<tr><td><code>" + escape(v.store) + "</code></td><td><code>" + escape(v.key) + "</code></td><td>" +
          markup(v.holds) + "</td></tr>\n";
   h += "</table>\n"

@@ -1,6 +1,6 @@
 // Our own pages, made at build time: the walkthrough (from the solution's steps,
-// services/walkthrough_steps.h) and the privacy page (from the stored values, shell/stored.h).
-// Built from those two headers alone, so the web build compiles it for the build machine too.
+// services/walkthrough_steps.h) and the privacy page (from the table of stored keys,
+// shell/stored_keys.*). Built from those alone, so the web build compiles it for the build machine too.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The walkthrough's steps against the full-game route, the player's step computed from the state,
-// and the stored values against what a whole game writes.
+// and the table of stored keys against what a whole game writes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 
 #include "backends/headless/script_runner.h"
 #include "services/walkthrough.h"
-#include "shell/stored.h"
+#include "shell/stored_keys.h"
 #include "test_shell_fixture.h"
 
 namespace {
@@ -143,7 +143,7 @@ TEST(WalkthroughStep, TheFirstStepNotDoneWhateverIsDoneLater) {
 }
 
 // Whatever a whole game writes to the device (and a second start of the game reads) is a row of
-// the stored values, which the privacy page lists.
+// the table of stored keys, which the privacy page lists.
 TEST_F(WalkthroughRoute, AWholeGameStoresOnlyTheListedValues) {
   std::ifstream in(routePath());
   std::stringstream lines;
@@ -154,9 +154,10 @@ TEST_F(WalkthroughRoute, AWholeGameStoresOnlyTheListedValues) {
   ASSERT_FALSE(services.storage.data.empty()) << "the advertising switch is written at the first start";
   for (const auto& [store, values] : services.storage.data) {
     for (const auto& [key, value] : values) {
-      bool listed = std::any_of(game::kStoredValues.begin(), game::kStoredValues.end(),
-                                [&](const game::StoredValue& v) { return v.store == store && v.key == key; });
-      EXPECT_TRUE(listed) << store << "." << key << " = " << value << " is stored but not in shell/stored.h";
+      const auto& keys = game::storedKeys();
+      bool listed = std::any_of(keys.begin(), keys.end(),
+                                [&](const game::StoredKey& v) { return v.store == store && v.key == key; });
+      EXPECT_TRUE(listed) << store << "." << key << " = " << value << " is stored but not in shell/stored_keys.cpp";
     }
   }
 }
