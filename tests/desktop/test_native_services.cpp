@@ -458,7 +458,7 @@ TEST(ExternalBrowser, TheGameOpensItsPrivacyPageAndTheWalkthroughAtThePlayersSte
   pf::Engine engine(services);
   game::start(engine);
   runner::Host h;
-  h.dump = [&engine] { return game::stateDump(engine); };
+  h.state = std::make_shared<pf::StateDump>(game::stateDump(engine));
   runner::Runner r(engine, h);
   std::istringstream script(
       "until label playpage 20000\n"

@@ -74,7 +74,7 @@ TEST_F(WalkthroughRoute, AtEachStepOfTheFullGameTheGameNamesThatStep) {
   ASSERT_TRUE(runner::parseScript(in, script, error)) << error;
   start();
   runner::Host h;
-  h.dump = [this] { return dump(); };
+  h.state = std::make_shared<pf::StateDump>(game::stateDump(*engine));
   runner::Runner r(*engine, h);
   size_t next = 0;
   for (const auto& c : script) {
