@@ -200,7 +200,102 @@ mergeInto(LibraryManager.library, {
 
   re_js_log: function(line) { console.log(UTF8ToString(line)); },
 
-  re_js_install__deps: ['$RE', '$reWithString'],
+  // Sound. Browsers keep audio suspended until the player's gesture: the context is made, or
+  // resumed, inside the press and the release (a touch's press does not count as a gesture, its
+  // release does). The game renders its sounds into buffers once the context exists.
+  $reAudio__deps: ['$RE'],
+  $reAudio: function() {
+    if (RE.audio) {
+      if (RE.audio.state !== 'running' && RE.audio.resume) RE.audio.resume().catch(function() {});
+      return;
+    }
+    var AC = window.AudioContext || window.webkitAudioContext;
+    if (!AC) return;
+    var ctx;
+    try {
+      ctx = new AC();
+    } catch (e) {
+      console.warn('roomescape: no audio: ' + e);
+      return;
+    }
+    RE.audio = ctx;
+    RE.buffers = [];
+    RE.voices = [];
+    RE.loopVoice = null;
+    RE.master = ctx.createGain();
+    // Several sounds at once are held under full scale rather than clipped.
+    var limit = ctx.createDynamicsCompressor();
+    limit.threshold.value = -3;
+    limit.knee.value = 3;
+    limit.ratio.value = 20;
+    RE.master.connect(limit);
+    limit.connect(ctx.destination);
+    if (ctx.resume) ctx.resume().catch(function() {});
+    _re_sound_ready(ctx.sampleRate | 0);
+  },
+  $reVoice__deps: ['$RE'],
+  $reVoice: function(i, loop, fadeIn) {
+    var ctx = RE.audio, b = RE.buffers && RE.buffers[i];
+    if (!ctx || !b) return null;
+    var s = ctx.createBufferSource(), g = ctx.createGain(), t = ctx.currentTime;
+    s.buffer = b;
+    s.loop = loop;
+    if (fadeIn > 0) {
+      g.gain.setValueAtTime(0, t);
+      g.gain.linearRampToValueAtTime(1, t + fadeIn);
+    }
+    s.connect(g);
+    g.connect(RE.master);
+    var v = {s: s, g: g};
+    RE.voices.push(v);
+    s.onended = function() {
+      var k = RE.voices.indexOf(v);
+      if (k >= 0) RE.voices.splice(k, 1);
+      g.disconnect();
+    };
+    s.start(t);
+    window.roomescape.soundsStarted++;
+    return v;
+  },
+  // Every stop is a short fade, never a cut: no click.
+  $reFadeOut__deps: ['$RE'],
+  $reFadeOut: function(v, seconds) {
+    var t = RE.audio.currentTime, g = v.g.gain;
+    g.cancelScheduledValues(t);
+    g.setValueAtTime(g.value, t);
+    g.linearRampToValueAtTime(0, t + seconds);
+    try { v.s.stop(t + seconds + 0.02); } catch (e) {}
+  },
+  re_js_sound_buffer__deps: ['$RE'],
+  re_js_sound_buffer: function(i, p, n, rate) {
+    var b = RE.audio.createBuffer(1, n, rate), samples = HEAPF32.subarray(p >> 2, (p >> 2) + n);
+    if (b.copyToChannel) b.copyToChannel(samples, 0);
+    else b.getChannelData(0).set(samples);
+    RE.buffers[i] = b;
+  },
+  re_js_sound_play__deps: ['$reVoice'],
+  re_js_sound_play: function(i) { reVoice(i, false, 0); },
+  re_js_sound_loop__deps: ['$RE', '$reVoice', '$reFadeOut'],
+  re_js_sound_loop: function(i) {
+    if (RE.loopVoice) reFadeOut(RE.loopVoice, 0.4);
+    RE.loopVoice = reVoice(i, true, 0.6);
+  },
+  re_js_sound_stop_loop__deps: ['$RE', '$reFadeOut'],
+  re_js_sound_stop_loop: function() {
+    if (RE.loopVoice) reFadeOut(RE.loopVoice, 0.4);
+    RE.loopVoice = null;
+  },
+  re_js_sound_stop_all__deps: ['$RE', '$reFadeOut'],
+  re_js_sound_stop_all: function() {
+    RE.voices.slice().forEach(function(v) { reFadeOut(v, 0.012); });
+    RE.loopVoice = null;
+  },
+  re_js_sound_volume__deps: ['$RE'],
+  re_js_sound_volume: function(v) {
+    if (RE.master) RE.master.gain.setTargetAtTime(v, RE.audio.currentTime, 0.01);
+  },
+
+  re_js_install__deps: ['$RE', '$reWithString', '$reAudio'],
   re_js_install: function() {
     var canvas = Module['canvas'] || document.getElementById('game');
     RE.canvas = canvas;
@@ -209,6 +304,8 @@ mergeInto(LibraryManager.library, {
     var api = window.roomescape = window.roomescape || {};
     api.frames = 0;
     api.opened = [];
+    api.soundsStarted = 0;
+    api.audioState = function() { return RE.audio ? RE.audio.state : 'none'; };
     api.dump = function() { return JSON.parse(UTF8ToString(_re_dump())); };
     api.host = function() { return JSON.parse(UTF8ToString(_re_host_info())); };
     api.controls = function() { return JSON.parse(UTF8ToString(_re_controls())); };
@@ -254,6 +351,7 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
       active = e.pointerId;
       try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
+      reAudio();
       send(0, e);
     });
     canvas.addEventListener('pointermove', function(e) {
@@ -263,6 +361,7 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('pointerup', function(e) {
       if (e.pointerId !== active) return;
       active = null;
+      reAudio();
       send(2, e);
     });
     canvas.addEventListener('pointercancel', function(e) {

@@ -13,7 +13,7 @@ foreach(t re_platform re_game)
 endforeach()
 
 add_executable(roomescape app/web_main.cpp backends/web/web_host.cpp backends/web/web_services.cpp
-               backends/web/web_logic.cpp backends/web/draw_encoding.cpp)
+               backends/web/web_logic.cpp backends/web/draw_encoding.cpp backends/web/web_sound.cpp)
 target_include_directories(roomescape PRIVATE ${CMAKE_SOURCE_DIR} ${RE_JSON_INCLUDE})
 target_compile_options(roomescape PRIVATE -Os -g0 -flto)
 target_link_libraries(roomescape PRIVATE re_game)

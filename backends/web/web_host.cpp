@@ -10,6 +10,7 @@
 #include "backends/web/draw_encoding.h"
 #include "backends/web/web_js.h"
 #include "backends/web/web_services.h"
+#include "backends/web/web_sound.h"
 #include "platform/sim_services.h"
 #include "platform/state_dump.h"
 #include "services/sim_settings.h"
@@ -45,6 +46,7 @@ class WebGame {
     s.network = &network_;
     s.browser = &browser_;
     s.system = &system_;
+    s.sound = &sound_;
     sim_.install(s);  // the ads, video, push and rating a player sees
     engine_ = std::make_unique<pf::Engine>(s);
     start_ = emscripten_get_now();
@@ -200,6 +202,7 @@ class WebGame {
   }
 
   WebBrowser& browser() { return browser_; }
+  WebSound& sound() { return sound_; }
 
  private:
   // The screen stays awake from the moment play starts, asked for inside the tap that starts it (a
@@ -222,6 +225,8 @@ class WebGame {
     host_.add("time", [this]() -> V { return int64_t{engine_->now()}; });
     host_.add("held", [this]() -> V { return held_; });
     host_.add("quit", [this]() -> V { return system_.quitting(); });
+    host_.add("soundReady", [this]() -> V { return sound_.isReady(); });
+    host_.add("muted", [this]() -> V { return sound_.muted(); });
   }
 
   void syncCursor() {
@@ -237,6 +242,7 @@ class WebGame {
   WebNetwork network_;
   WebBrowser browser_;
   WebSystem system_;
+  WebSound sound_;
   std::unique_ptr<pf::Engine> engine_;
   std::unique_ptr<pf::StateDump> state_;  // the game's state, read key by key
   pf::StateDump host_;
@@ -293,6 +299,10 @@ EMSCRIPTEN_KEEPALIVE void re_network(int online) {
 // The canvas changed size: draw the current frame again.
 EMSCRIPTEN_KEEPALIVE void re_redraw() {
   if (web::g_game) web::g_game->draw(true);
+}
+// The page made its audio context (inside the player's gesture), at this sample rate.
+EMSCRIPTEN_KEEPALIVE void re_sound_ready(int rate) {
+  if (web::g_game) web::g_game->sound().ready(rate);
 }
 EMSCRIPTEN_KEEPALIVE void re_open_waiting() {
   if (web::g_game) web::g_game->browser().openWaiting();

@@ -25,4 +25,12 @@ void re_js_open_button(int show);
 void re_js_keep_awake(int on);
 void re_js_quit();
 void re_js_log(const char* line);
+// Web Audio: a rendered sound handed over as buffer `index`; play it once; loop it (fading in,
+// any other loop fading out); fade the loop out; fade everything out; the master volume 0..1.
+void re_js_sound_buffer(int index, const float* samples, int count, int rate);
+void re_js_sound_play(int index);
+void re_js_sound_loop(int index);
+void re_js_sound_stop_loop();
+void re_js_sound_stop_all();
+void re_js_sound_volume(double volume);
 }

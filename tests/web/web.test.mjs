@@ -694,3 +694,44 @@ test('the hint opens our walkthrough at the player\'s step, early, mid-game and 
     await context.close();
   }
 });
+
+// Browsers keep audio suspended until the player's gesture: the page makes its audio context inside
+// the first tap (a finger's release, a mouse's press), and the game's sounds are rendered into it
+// then. The mute pressed on the menu is in the store at the next start of the page.
+test('the sound starts with the first tap, and the menu\'s mute is remembered across a reload', async () => {
+  for (const touch of [false, true]) {
+    const phone = {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true, userAgent: ANDROID};
+    const {context, page, errors} = await open(touch ? phone : {});
+    try {
+      await firstFrame(page);
+      await until(page, 'label', 'playpage', 30000);
+      assert.equal(await page.evaluate(() => window.roomescape.audioState()), 'none', 'audio before any tap');
+      await closeInterstitial(page, touch);
+      await tap(page, 'mute_btn', {touch});
+      await page.waitForFunction(() => window.roomescape.audioState() === 'running', null, {timeout: 5000});
+      let host = await page.evaluate(() => window.roomescape.host());
+      assert.equal(host.soundReady, true);
+      assert.equal(host.muted, true);
+      assert.equal(JSON.parse(await page.evaluate(() => localStorage.getItem('adFreeVux'))).muted, 'true');
+
+      await page.reload();
+      await firstFrame(page);
+      host = await page.evaluate(() => window.roomescape.host());
+      assert.equal(host.muted, true, 'muted again after the reload');
+      assert.equal(host.soundReady, false);
+      await until(page, 'label', 'playpage', 30000);
+      await closeInterstitial(page, touch);
+      await tap(page, 'mute_btn', {touch});
+      await page.waitForFunction(() => window.roomescape.audioState() === 'running', null, {timeout: 5000});
+      assert.equal((await page.evaluate(() => window.roomescape.host())).muted, false);
+      // Unmuted, the next control is heard: its sound was started in the audio context.
+      const before = await page.evaluate(() => window.roomescape.soundsStarted);
+      await tap(page, 'play_btn', {touch});
+      await until(page, 'label', 'instrcutionpage', 5000);
+      assert.ok((await page.evaluate(() => window.roomescape.soundsStarted)) > before, 'the play button was not heard');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  }
+});
