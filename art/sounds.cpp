@@ -16,7 +16,7 @@ using pf::synth::Recipe;
 using pf::synth::Wave;
 
 double over(double db) {
-  return kRoomLevel * std::pow(10.0, db / 20);
+  return kRoomLevel * pf::synth::dbGain(db);
 }
 
 Recipe fx(double length, double db, std::vector<Layer> layers) {

@@ -43,10 +43,12 @@ struct Biquad {
   }
 };
 
+constexpr double kLn2 = 0.6931471805599453;
+
 // A glide from a to b (b = 0: none), exponential in the fraction u of its time.
 double glide(double a, double b, double u) {
   if (b <= 0 || a <= 0) return a;
-  return a * std::pow(b / a, std::clamp(u, 0.0, 1.0));
+  return a * expo(std::clamp(u, 0.0, 1.0) * ln(b / a));
 }
 
 // One sounding of a layer added into `out` from sample `start` on (samples past the end are dropped).
@@ -87,7 +89,7 @@ void addOne(const Layer& l, double pitch, uint32_t seed, int64_t start, int rate
     if (l.filter != Filter::None) v = bq.run(v);
     double env = t < l.attack            ? t / l.attack
                  : t < l.attack + l.hold ? 1
-                                         : std::exp(-6.9 * (t - l.attack - l.hold) / l.decay);
+                                         : expo(-6.9 * (t - l.attack - l.hold) / l.decay);
     if (l.tremolo > 0) env *= 1 - l.tremoloDepth * 0.5 * (1 + std::sin(2 * kPi * l.tremolo * t));
     out[static_cast<size_t>(at)] += v * env * l.gain;
   }
@@ -95,13 +97,38 @@ void addOne(const Layer& l, double pitch, uint32_t seed, int64_t start, int rate
 
 void addLayer(const Layer& l, int rate, std::vector<double>& out) {
   for (int r = 0; r < std::max(1, l.count); ++r) {
-    double pitch = std::pow(1 + l.spread, r);
+    double pitch = expo(r * ln(1 + l.spread));
     int64_t start = static_cast<int64_t>(std::llround((l.at + r * l.every) * rate));
     addOne(l, pitch, l.seed + 7919u * static_cast<uint32_t>(r), start, rate, out);
   }
 }
 
 }  // namespace
+
+double expo(double x) {
+  if (x < -700) return 0;
+  if (x > 700) x = 700;
+  // e^x = 2^k e^r with |r| <= ln 2 / 2, and e^r from its series.
+  double k = std::floor(x / kLn2 + 0.5), r = x - k * kLn2, term = 1, sum = 1;
+  for (int n = 1; n <= 13; ++n) {
+    term *= r / n;
+    sum += term;
+  }
+  return std::ldexp(sum, static_cast<int>(k));
+}
+
+double ln(double x) {
+  if (x <= 0) return -745;
+  int e = 0;
+  double m = std::frexp(x, &e);  // x = m 2^e, m in [0.5, 1)
+  // ln m = 2 atanh(z), z = (m - 1) / (m + 1), |z| <= 1/3.
+  double z = (m - 1) / (m + 1), z2 = z * z, p = z, sum = 0;
+  for (int n = 1; n <= 31; n += 2) {
+    sum += p / n;
+    p *= z2;
+  }
+  return 2 * sum + e * kLn2;
+}
 
 double loudestRms(const std::vector<float>& pcm, int rate) {
   size_t w = std::max<size_t>(1, static_cast<size_t>(kWindowSeconds * rate)), hop = std::max<size_t>(1, w / 4);

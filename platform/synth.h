@@ -56,6 +56,15 @@ std::vector<float> render(const Recipe& recipe, int rate);
 // The loudest RMS over any window of kWindowSeconds (hop: a quarter window).
 double loudestRms(const std::vector<float>& pcm, int rate);
 
+// e^x and ln x (x > 0) to about 1e-12, from a short series: the C library's versions bring tables
+// that would cost the web download more than the whole synthesizer.
+double expo(double x);
+double ln(double x);
+// The gain of a level in dB (10^(db/20)).
+inline double dbGain(double db) {
+  return expo(db * 0.11512925464970229);  // ln 10 / 20
+}
+
 // A 16-bit mono WAV file's bytes (for listening to and inspecting the sounds).
 std::string wav(const std::vector<float>& pcm, int rate);
 

@@ -207,3 +207,16 @@ TEST_F(MuteFixture, OnlyAStoredTrueMutesAndTheControlWritesItForTheNextStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The synthesizer's own e^x and ln x against the C library's, over the range the recipes use.
+TEST(Synth, ItsExponentAndLogarithmMatchTheLibrarys) {
+  for (double x : {-60.0, -6.9, -1.0, -0.01, 0.0, 0.3, 1.0, 2.5, 12.0})
+    EXPECT_NEAR(pf::synth::expo(x), std::exp(x), 1e-12 * std::exp(x)) << x;
+  for (double x : {1e-6, 0.01, 0.5, 1.0, 1.26, 2.0, 10.0, 5000.0})
+    EXPECT_NEAR(pf::synth::ln(x), std::log(x), 1e-12) << x;
+  EXPECT_NEAR(pf::synth::dbGain(20), 10, 1e-9);
+}
+
+}  // namespace
