@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
   std::printf("%-9s %7s %9s %8s %9s %9s %8s\n", "sound", "ms", "loud dB", "peak dB", "head dB", "tail dB", "median");
   for (const auto& row : art::sounds()) {
     auto pcm = pf::synth::render(row.recipe, rate);
-    std::ofstream(dir + "/" + row.name + ".wav", std::ios::binary) << pf::synth::wav(pcm, rate);
+    std::ofstream(dir + "/" + std::string(row.name) + ".wav", std::ios::binary) << pf::synth::wav(pcm, rate);
     double peak = 0;
     for (float v : pcm) peak = std::max(peak, static_cast<double>(std::abs(v)));
     double head = std::abs(pcm.front()), tail = std::abs(pcm.back());
-    std::printf("%-9s %7zu %9.1f %8.1f %9.1f %9.1f %7.0fHz\n", row.name.c_str(), pcm.size() * 1000 / rate,
+    std::printf("%-9s %7zu %9.1f %8.1f %9.1f %9.1f %7.0fHz\n", std::string(row.name).c_str(), pcm.size() * 1000 / rate,
                 db(pf::synth::loudestRms(pcm, rate)), db(peak), db(head), db(tail), medianFrequency(pcm, rate));
   }
   return 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/synth.h"
@@ -19,7 +20,7 @@ constexpr double kHeadroomDb = 18;
 double loudestAllowed();
 
 struct SoundRow {
-  std::string name;
+  std::string_view name;
   pf::synth::Recipe recipe;
 };
 const std::vector<SoundRow>& sounds();

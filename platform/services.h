@@ -174,14 +174,13 @@ class SilentSound : public Sound {
 // what still sounds, the loop and the mute.
 class RecordingSound : public Sound {
  public:
-  // `now` is the clock in ms; `lengthMs` how long an effect sounds (0 for a name it does not know).
-  // By default: the current engine's clock, and the lengths given to useLengths.
-  RecordingSound();
-  RecordingSound(std::function<int64_t()> now, std::function<int64_t(const std::string&)> lengthMs)
-      : now_(std::move(now)), lengthMs_(std::move(lengthMs)) {}
+  // How long an effect sounds in ms (0 for a name it does not know); time is the current engine's.
+  using LengthFn = int64_t (*)(const std::string&);
+  // By default, the lengths given to useLengths.
+  explicit RecordingSound(LengthFn lengthMs = nullptr) : lengthMs_(lengthMs) {}
   // How long each effect sounds, for every recording sound made with the defaults (the game's
   // sound table says; set once by the composition root).
-  static void useLengths(std::function<int64_t(const std::string&)> lengthMs);
+  static void useLengths(LengthFn lengthMs);
 
   void play(const std::string& effect) override;
   void startLoop(const std::string& loop) override { loop_ = loop; }
@@ -208,8 +207,8 @@ class RecordingSound : public Sound {
     std::string effect;
     int64_t until;
   };
-  std::function<int64_t()> now_;
-  std::function<int64_t(const std::string&)> lengthMs_;
+  int64_t now() const;
+  LengthFn lengthMs_;
   std::vector<std::string> heard_;
   std::vector<Voice> voices_;
   std::string loop_;

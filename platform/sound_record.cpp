@@ -7,25 +7,23 @@
 namespace pf {
 
 namespace {
-std::function<int64_t(const std::string&)>& defaultLengths() {
-  static std::function<int64_t(const std::string&)> fn = [](const std::string&) { return int64_t{0}; };
-  return fn;
-}
+RecordingSound::LengthFn g_lengths = nullptr;
 }  // namespace
 
-RecordingSound::RecordingSound()
-    : now_([] { return Engine::exists() ? Engine::current().now() : 0; }),
-      lengthMs_([](const std::string& e) { return defaultLengths()(e); }) {}
+void RecordingSound::useLengths(LengthFn lengthMs) {
+  g_lengths = lengthMs;
+}
 
-void RecordingSound::useLengths(std::function<int64_t(const std::string&)> lengthMs) {
-  defaultLengths() = std::move(lengthMs);
+int64_t RecordingSound::now() const {
+  return Engine::exists() ? Engine::current().now() : 0;
 }
 
 void RecordingSound::play(const std::string& effect) {
-  int64_t t = now_();
+  int64_t t = now();
+  LengthFn length = lengthMs_ ? lengthMs_ : g_lengths;
   voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [t](const Voice& v) { return v.until <= t; }),
                 voices_.end());
-  voices_.push_back({effect, t + lengthMs_(effect)});
+  voices_.push_back({effect, t + (length ? length(effect) : 0)});
   if (heard_.size() == kLimit) heard_.erase(heard_.begin());
   heard_.push_back(effect);
 }
@@ -38,7 +36,7 @@ void RecordingSound::stopAll() {
 
 std::vector<std::string> RecordingSound::sounding() const {
   std::vector<std::string> out;
-  int64_t t = now_();
+  int64_t t = now();
   for (const auto& v : voices_)
     if (v.until > t) out.push_back(v.effect);
   return out;

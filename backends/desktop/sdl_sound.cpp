@@ -54,7 +54,7 @@ bool SdlSound::open() {
   channels_ = std::max<int>(1, have.channels);
   // Rendered here, before the callback runs: from now on the audio thread only reads them.
   for (const auto& row : art::sounds()) {
-    names_.push_back(row.name);
+    names_.emplace_back(row.name);
     sounds_.push_back(pf::synth::render(row.recipe, rate_));
   }
   say("sound: " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + " at " +

@@ -87,8 +87,7 @@ struct SoundFixture : ::testing::Test {
   bool held = false;
 
   void SetUp() override {
-    sound = std::make_unique<pf::RecordingSound>([this] { return engine ? engine->now() : 0; },
-                                                 [](const std::string&) { return int64_t{100}; });
+    sound = std::make_unique<pf::RecordingSound>(+[](const std::string&) { return int64_t{100}; });
     auto set = services.set();
     set.sound = sound.get();
     engine = std::make_unique<pf::Engine>(set);
