@@ -5,6 +5,7 @@
 #include "art/items.h"
 #include "art/painter_groups.h"
 #include "inventory/catalogue.h"
+#include "platform/clip.h"
 #include "platform/text.h"
 #include "shell/layout.h"
 
@@ -161,7 +162,17 @@ void registerBarPainters() {
       Rect badge{b.x + kBadge.x, b.y + kBadge.y, kBadge.w, kBadge.h};
       countBadge(dl, badge);
     }
-    if (inventory::panelFrameOf(id) > 0) examineMark(dl, b.x + 12, b.y + 12);
+    if (int page = inventory::panelFrameOf(id); page > 0) {
+      examineMark(dl, b.x + 12, b.y + 12);
+      // Its page is open: the slot is lit, where the beam to the page starts.
+      const pf::Node* bar = n.parent() ? n.parent()->parent() : nullptr;
+      auto* panel = bar && bar->parent() ? dynamic_cast<const pf::Clip*>(bar->parent()->child("panel")) : nullptr;
+      if (panel && panel->currentFrame() == page) {
+        dl.beginPath();
+        dl.roundRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, 10);
+        dl.stroke(kGoldHi, 3);
+      }
+    }
   });
   // The drag proxy shows item N on frame N.
   p.add("ItemProxy", [](const pf::Node& n, DrawList& dl) { drawItem(frameOf(n), dl, boxOf(n, kProxy)); });

@@ -5,6 +5,8 @@
 
 #include "art/painter_groups.h"
 #include "art/panel_pages.h"
+#include "inventory/catalogue.h"
+#include "platform/clip.h"
 #include "platform/engine.h"
 #include "shell/ads.h"
 #include "shell/layout.h"
@@ -126,6 +128,63 @@ void examinePanel(const pf::Node& n, DrawList& dl) {
   drawPanelPage(f, dl, in);
 }
 
+// The item whose page the panel shows (0 when it is closed).
+int examinedItem(const pf::Node* panel) {
+  auto* clip = dynamic_cast<const pf::Clip*>(panel);
+  int f = clip ? clip->currentFrame() : 1;
+  if (f < 2) return 0;
+  for (const auto& k : inventory::kItems)
+    if (k.use == inventory::ItemUse::Examined && k.panelFrame == f) return k.id;
+  return 0;
+}
+
+// A box of `n` in the coordinates of `frame` (neither is rotated).
+Rect boxIn(const pf::Node& frame, const pf::Node& n) {
+  Rect s = n.stageBounds();
+  pf::Point a = frame.globalToLocal({s.x, s.y}), b = frame.globalToLocal({s.right(), s.bottom()});
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+// What on an open page still answers the player: a tap area or pickup that is armed (a handler of
+// its own, shown, pressable), the drop area of a door still shut, a socket still empty.
+void reactiveParts(const pf::Node& frame, const pf::Node& n, std::vector<Rect>& out) {
+  for (const auto& c : n.children()) {
+    if (!c->visible || c->alpha <= 0 || c->name == "btn" || c->name == "glow") continue;
+    auto* clip = dynamic_cast<const pf::Clip*>(c.get());
+    bool armed = c->mouseEnabled && (c->hasAnyListener(pf::EventType::Tap) || c->hasAnyListener(pf::EventType::Press));
+    bool shutDoor = c->name == "hit" && n.name == "door" && dynamic_cast<const pf::Clip*>(&n) &&
+                    static_cast<const pf::Clip&>(n).currentFrame() == 1;
+    bool emptySocket = clip && c->name.size() == 2 && c->name[0] == 'd' && c->name[1] >= '1' && c->name[1] <= '4' &&
+                       clip->currentFrame() == 1;
+    if (armed || shutDoor || emptySocket) {
+      Rect r = boxIn(frame, *c);
+      if (!r.empty()) out.push_back(r);
+      continue;
+    }
+    reactiveParts(frame, *c, out);
+  }
+}
+
+// Over an open page: a soft lamp-gold halo round each part that still answers, so the page says
+// where to act without a word (it goes from a part once the part has done its work). No animation.
+void pageGlow(const pf::Node& n, DrawList& dl) {
+  const pf::Node* panel = n.parent();
+  if (!panel || examinedItem(panel) == 0) return;
+  std::vector<Rect> parts;
+  reactiveParts(n, *panel, parts);
+  for (const Rect& r : parts) {
+    for (int i = 3; i >= 1; --i) {
+      double g = i * 5.0;
+      dl.beginPath();
+      dl.roundRect(r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g, 14 + g);
+      dl.stroke(withAlpha(kLamp, 0.2), 8);
+    }
+    dl.beginPath();
+    dl.roundRect(r.x - 2, r.y - 2, r.w + 4, r.h + 4, 14);
+    dl.stroke(withAlpha(kGoldHi, 0.75), 2.5);
+  }
+}
+
 void blackTween(const pf::Node& n, DrawList& dl) {
   int f = frameOf(n);
   if (f < 2 || f > 11) return;  // 1 (at rest) and 12 (done) show nothing
@@ -162,13 +221,28 @@ void registerOverlayPainters() {
   p.add("BlackTween", blackTween);
   // The dimmer behind an examined item: darkens the scene but leaves the bar clear, since the
   // player drags items from the bar onto the page.
-  addBoxPainter("WhiteTween", kWhiteTween, [](DrawList& dl, Rect r) {
+  // A beam of light from the examined item's slot to the page says that the page is that item looked
+  // at closely (a press on it opened the page: not a drop that failed and flew back).
+  p.add("WhiteTween", [](const pf::Node& n, DrawList& dl) {
+    Rect r = boxOf(n, kWhiteTween);
     Rect bar{kBarX + kBarFrame.x, kBarY + kBarFrame.y, kBarFrame.w, kBarFrame.h};
     dl.beginPath();
     dl.rect(r.x, r.y, r.w, r.h);
     dl.roundRect(bar.x - 2, bar.y - 2, bar.w + 4, bar.h + 4, 16);
     dl.fill(withAlpha(kShadow, 0.62), true);
+    const pf::Node* root = n.parent();
+    int item = root ? examinedItem(root->child("panel")) : 0;
+    const pf::Node* slot = item ? root->find("pannals.content.md" + std::to_string(item)) : nullptr;
+    if (!slot || !slot->visibleOnScreen()) return;
+    Rect s = boxIn(*root, *slot);
+    if (s.h < kSlot.h * 0.5) return;  // scrolled out of the bar's window
+    Rect page{kPanelOpenX + kPanelPage.x, kPanelOpenY + kPanelPage.y, kPanelPage.w, kPanelPage.h};
+    double x0 = bar.right() + 2, x1 = page.x + 6;
+    dl.beginPath();
+    dl.polygon({{x0, s.y + 8}, {x1, page.y + 40}, {x1, page.bottom() - 40}, {x0, s.bottom() - 8}});
+    dl.fill(pf::Paint::linear(x0, 0, x1, 0, {{0, withAlpha(kLamp, 0.42)}, {1, withAlpha(kLamp, 0.08)}}));
   });
+  p.add("PageGlow", pageGlow);
   p.add("ExaminePanel", examinePanel);
   addBoxPainter("btn.close", kPanelBtn, [](DrawList& dl, Rect b) { iconButton(dl, b, Icon::Close); });
 }

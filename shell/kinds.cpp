@@ -207,7 +207,10 @@ void registerHudClips() {
   panel.name = "ExaminePanel";
   panel.frames = 8;  // 1 closed, 2..8 pages
   panel.extent = layout::kPanelPage;
-  panel.children = panelPlacements();  // the pages' props, under the close button
+  panel.children = panelPlacements();                              // the pages' props, under the close button
+  Placement glow = shape("glow", layout::kPanelPage, "PageGlow");  // what on the page still answers
+  glow.mouseEnabled = false;
+  panel.children.push_back(glow);
   panel.children.push_back(control("btn", layout::kPanelBtn, "btn.close"));
   restEverywhere(panel);
   add(std::move(panel));
