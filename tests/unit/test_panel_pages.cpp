@@ -39,7 +39,7 @@ TEST_F(PanelPages, EveryPageHoldsItsPropCentredAndOnlyWhileItIsOpen) {
     pf::Rect page_box = panel()->stageBounds(), box = prop->stageBounds();
     EXPECT_TRUE(page_box.contains({box.x, box.y}) && page_box.contains({box.right() - 1, box.bottom() - 1}));
     EXPECT_FALSE(box.intersects(panel()->child("btn")->stageBounds()));
-    EXPECT_EQ(panel()->children().size(), 2u) << "one prop per page";
+    EXPECT_EQ(panel()->children().size(), 3u) << "one prop per page, besides the glow and the close button";
     close();
     EXPECT_EQ(pageProp(page.instance), nullptr);
   }
