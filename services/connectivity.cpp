@@ -28,6 +28,7 @@ void Ads::isConnectionOn() {
   hasWifi = !active.empty();
   if (hasWifi) {
     if (auto* p = child("popUp")) p->visible = false;
+    roomTone();  // play goes on: the room tone comes back
     // The offline state ends whenever the network is back, with advertising on or off (an ad-free
     // game that kept it would keep its clock stopped for good); only the banner needs advertising.
     if (guarded && MyVar.monVal) {

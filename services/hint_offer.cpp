@@ -72,6 +72,8 @@ void Ads::playVideo() {
     showDialog(*this, false);
     MyVar.Hint_clicked = false;
   }
+  // The offer closed: play goes on, and so does the room tone.
+  if (!MyVar.Hint_clicked) roomTone();
 }
 
 // A video ad closed (after the next one has been requested): the end of a hint offer's video opens
@@ -83,6 +85,7 @@ void Ads::hintVideoClosed() {
   showDialog(*this, false);
   MyVar.Hint_clicked = false;
   openWalkthrough();
+  roomTone();
 }
 
 }  // namespace game

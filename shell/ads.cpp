@@ -389,6 +389,7 @@ void Ads::handleDeactivate() {
 
 void Ads::onResume() {
   soundAway = false;
+  roomTone();  // back from the background: the room tone comes back (not while an offer or pop-up holds it)
   if (adBreakRunning() && adStatus) {
     adStatus = false;
     if (auto* ins = clipChild("nMc")->childAs<pf::Clip>("ins")) ins->play();
