@@ -2,6 +2,7 @@
 // shadows, text), so screens, HUD, scenes and items are drawn in one hand (see art/style.h).
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,8 +112,26 @@ void studyWall(DrawList& dl, Rect r, double lamp = 1);
 void tableLamp(DrawList& dl, double x, double y, double scale, double light = 1);
 // A bookshelf filling `r`.
 void bookshelf(DrawList& dl, Rect r, int seed);
-// A framed painting in `r` (a small landscape).
+// A framed painting in `r` (a small landscape); the landscape alone, painted into its canvas `c`.
 void painting(DrawList& dl, Rect r, int seed);
+void landscape(DrawList& dl, Rect c, int seed);
+// A brass picture frame in `r` with its shadow; `subject(canvas)` paints the picture, clipped to it.
+template <class F>
+void framedCanvas(DrawList& dl, Rect r, F subject) {
+  dropShadow(dl, r, 2, 0.45, 8);
+  brassPlate(dl, r, 3);
+  double b = std::min(r.w, r.h) * 0.1;
+  Rect c{r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b};
+  dl.save();
+  dl.beginPath();
+  dl.rect(c.x, c.y, c.w, c.h);
+  dl.clip();
+  subject(c);
+  dl.restore();
+  dl.beginPath();
+  dl.rect(c.x, c.y, c.w, c.h);
+  dl.stroke(kInk, kLineThin);
+}
 
 // ---- Small numeric helpers ---------------------------------------------------------------------
 double clamp01(double t);

@@ -148,14 +148,10 @@ void bookshelf(DrawList& dl, Rect r, int seed) {
 }
 
 void painting(DrawList& dl, Rect r, int seed) {
-  dropShadow(dl, r, 2, 0.45, 8);
-  brassPlate(dl, r, 3);
-  double b = std::min(r.w, r.h) * 0.1;
-  Rect c{r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b};
-  dl.save();
-  dl.beginPath();
-  dl.rect(c.x, c.y, c.w, c.h);
-  dl.clip();
+  framedCanvas(dl, r, [&](Rect c) { landscape(dl, c, seed); });
+}
+
+void landscape(DrawList& dl, Rect c, int seed) {
   dl.fillRect(c.x, c.y, c.w, c.h,
               pf::Paint::linear(0, c.y, 0, c.bottom(),
                                 {{0, pf::rgb(0xe9b770)}, {0.5, pf::rgb(0xc98a58)}, {1, pf::rgb(0x6a4a3a)}}));
@@ -176,10 +172,6 @@ void painting(DrawList& dl, Rect r, int seed) {
     dl.closePath();
     dl.fill(layer == 0 ? pf::rgb(0x6a5a3a) : pf::rgb(0x3a3020));
   }
-  dl.restore();
-  dl.beginPath();
-  dl.rect(c.x, c.y, c.w, c.h);
-  dl.stroke(kInk, kLineThin);
 }
 
 void studyWall(DrawList& dl, Rect r, double lamp) {

@@ -165,8 +165,8 @@ void reactiveParts(const pf::Node& frame, const pf::Node& n, std::vector<Rect>& 
   }
 }
 
-// Over an open page: a soft lamp-gold halo round each part that still answers, so the page says
-// where to act without a word (it goes from a part once the part has done its work). No animation.
+// Over an open page: a soft lamp-gold halo round each piece that still answers, so the page says
+// where to act without a word (it leaves a piece once that piece has done its work). No animation.
 void pageGlow(const pf::Node& n, DrawList& dl) {
   const pf::Node* panel = n.parent();
   if (!panel || examinedItem(panel) == 0) return;

@@ -9,13 +9,6 @@ namespace art {
 
 namespace {
 
-pf::Color shade(pf::Color c, double by) {
-  return mix(c, kWoodDeep, static_cast<float>(by));
-}
-pf::Color light(pf::Color c, double by) {
-  return mix(c, kCream, static_cast<float>(by));
-}
-
 const pf::Color kIron = pf::rgb(0x3a3c40), kIronHi = pf::rgb(0x6c7076), kSteel = pf::rgb(0x707880);
 
 // The soft shadow on the floor under a thing standing with its foot at `y`.

@@ -10,13 +10,6 @@ namespace art {
 
 namespace {
 
-pf::Color shade(pf::Color c, double by) {
-  return mix(c, kWoodDeep, static_cast<float>(by));
-}
-pf::Color light(pf::Color c, double by) {
-  return mix(c, kCream, static_cast<float>(by));
-}
-
 // The leaf of a door turned by `a` (0 shut .. pi/2 edge-on .. beyond: its back shows) about a
 // vertical hinge at x = hx; `dir` +1 = the leaf lies to the right of its hinge when shut.
 void doorLeaf(DrawList& dl, Rect leaf, double hx, int dir, double a, const Finish& f) {

@@ -10,6 +10,14 @@
 
 namespace art {
 
+// A colour darkened towards deep wood, or lightened towards cream, by `by` (0..1).
+inline pf::Color shade(pf::Color c, double by) {
+  return mix(c, kWoodDeep, static_cast<float>(by));
+}
+inline pf::Color light(pf::Color c, double by) {
+  return mix(c, kCream, static_cast<float>(by));
+}
+
 // The places inside a prop are the props' own layout (props::geo, props/prop_layout.h); the art adds
 // the hollow behind a cover, around the content.
 inline constexpr Rect kPropNiche{128, 86, 164, 146};

@@ -40,37 +40,26 @@ void books(DrawList& dl, double x0, double x1, double bottom, double maxH, int s
   }
 }
 
-// A small picture hung from the picture rail on two cords.
-void hungPicture(DrawList& dl, Rect r, int seed) {
+// The two cords a picture in `r` hangs by from the picture rail.
+void cords(DrawList& dl, Rect r) {
   dl.beginPath();
   dl.moveTo(r.x + r.w * 0.2, r.y);
   dl.lineTo(r.x + r.w / 2, kCornice + 2);
   dl.lineTo(r.right() - r.w * 0.2, r.y);
   dl.stroke(withAlpha(kGoldLo, 0.8), 1.5);
+}
+
+// A small landscape hung from the picture rail on two cords.
+void hungPicture(DrawList& dl, Rect r, int seed) {
+  cords(dl, r);
   painting(dl, r, seed);
 }
 
 // A picture frame hung from the rail on two cords, its picture drawn by `subject` into the canvas.
 template <class F>
 void hungFrame(DrawList& dl, Rect r, F subject) {
-  dl.beginPath();
-  dl.moveTo(r.x + r.w * 0.2, r.y);
-  dl.lineTo(r.x + r.w / 2, kCornice + 2);
-  dl.lineTo(r.right() - r.w * 0.2, r.y);
-  dl.stroke(withAlpha(kGoldLo, 0.8), 1.5);
-  dropShadow(dl, r, 2, 0.45, 8);
-  brassPlate(dl, r, 3);
-  double b = std::min(r.w, r.h) * 0.1;
-  Rect c{r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b};
-  dl.save();
-  dl.beginPath();
-  dl.rect(c.x, c.y, c.w, c.h);
-  dl.clip();
-  subject(c);
-  dl.restore();
-  dl.beginPath();
-  dl.rect(c.x, c.y, c.w, c.h);
-  dl.stroke(kInk, kLineThin);
+  cords(dl, r);
+  framedCanvas(dl, r, subject);
 }
 
 // A banjo barometer on the wall: a round dial over a long case.

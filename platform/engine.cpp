@@ -132,8 +132,8 @@ namespace {
 // a subtree is culled only when even its box grown by this much misses the visible area.
 constexpr double kCullMargin = 24;
 
-// The tree walk. `toStage` maps the parent's coordinates to the stage's; `visible` is the part of
-// the stage that can still be seen here (the stage, cut by the masks of the ancestors), empty
+// The tree walk. `toStage` maps the parent's coordinates to the stage's; `visible` is what of
+// the stage can still be seen here (the stage, cut by the masks of the ancestors), empty
 // when not known (a subtree drawn on its own).
 void walk(const Node& n, DrawList& out, const Matrix& toStage, const Rect& visible, bool culling) {
   if (!n.visible || n.alpha <= 0) return;

@@ -42,7 +42,7 @@ class Stage : public Node {
   // point once a closed gate opens. Reads the tree only.
   Node* hitTargetPast(Point p, const Node* gate) const;
 
-  // Where a tap on `n` lands: the centre of the part of it on the stage. Hidden means not shown (it
+  // Where a tap on `n` lands: the centre of what of it lies on the stage. Hidden means not shown (it
   // or an ancestor invisible, or fully transparent); OffStage, nothing of it on the stage.
   enum class TapAt { Ok, Hidden, OffStage };
   TapAt tapPoint(const Node& n, Point& at) const;

@@ -75,7 +75,7 @@ struct Command {
 // Parses a whole script. On a malformed line returns false and sets `error` ("line N: ...").
 bool parseScript(std::istream& in, std::vector<Command>& out, std::string& error);
 
-// The part of a dump that `note` keeps: every MyVar field, the bar, the label, the clock, its text,
+// What `note` keeps of a dump: every MyVar field, the bar, the label, the clock, its text,
 // the score and the ad countdown.
 nlohmann::json noteOf(const nlohmann::json& dump);
 
