@@ -1,8 +1,8 @@
 // roomescape-headless: the game on a virtual clock, driven by a script of input events.
 //
 //   roomescape-headless [options] SCRIPT|-
-//     --data-dir DIR   where the game keeps its stores, the switch and the saved game (default: a fresh
-//                      temporary folder for the whole run)
+//     --data-dir DIR   where the game keeps its stores, the switch and the saved game (default: in
+//                      memory, the same stores for the whole run, relaunches included; no disk touched)
 //     --arm            report the processor family "ARM" (a phone or tablet)
 //     --offline        start with no active network interface
 //     --scale S        screenshots at S times the design size (default 1)

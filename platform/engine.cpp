@@ -106,12 +106,23 @@ bool actsAsItPlays(const Clip& c) {
   return typeid(c) != typeid(Clip) || !c.kind().scripts.empty();
 }
 
+const Clip* asClip(const Node& n) {
+  return const_cast<Node&>(n).asClip();
+}
+
 void playingClips(const Node& n, std::string& out) {
-  if (auto* c = dynamic_cast<const Clip*>(&n); c && c->isPlaying() && actsAsItPlays(*c)) {
+  if (auto* c = asClip(n); c && c->isPlaying() && actsAsItPlays(*c)) {
     if (!out.empty()) out += ", ";
     out += c->path() + " plays (frame " + std::to_string(c->currentFrame()) + ")";
   }
   for (auto& ch : n.children()) playingClips(*ch, out);
+}
+
+bool anyPlaying(const Node& n) {
+  if (auto* c = asClip(n); c && c->isPlaying() && actsAsItPlays(*c)) return true;
+  for (auto& ch : n.children())
+    if (anyPlaying(*ch)) return true;
+  return false;
 }
 }  // namespace
 
@@ -124,6 +135,10 @@ std::string motion(Engine& e) {
   if (e.root()) playingClips(*e.root(), clips);
   if (!clips.empty()) s += (s.empty() ? "" : ", ") + clips;
   return s;
+}
+
+bool inMotion(Engine& e) {
+  return e.tweens().count() || e.timers().pendingDelays() || (e.root() && anyPlaying(*e.root()));
 }
 
 namespace {

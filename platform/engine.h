@@ -98,6 +98,8 @@ class Engine {
 // as they play (frame scripts of their kind, or a class of their own); a plain clip that only loops
 // its pictures does not count.
 std::string motion(Engine& e);
+// Whether anything moves or waits: motion(e) is not empty (without building its words).
+bool inMotion(Engine& e);
 
 // Walks a subtree into a draw list: transforms, alpha and each visible node's own drawing.
 void renderTree(const Node& node, DrawList& out);

@@ -34,7 +34,7 @@ bool inPlay(const Ads& a) {
 bool atRest(Ads& a) {
   auto& e = pf::eng();
   return a.gateOpen() && !a.movePending && a.journey == Ads::Journey::None && a.dropDelays.empty() &&
-         !a.dropOnPointer && !a.coomonboo && !a.abcdefgh && !e.stage().dragged() && pf::motion(e).empty();
+         !a.dropOnPointer && !a.coomonboo && !a.abcdefgh && !e.stage().dragged() && !pf::inMotion(e);
 }
 
 // The ad countdown runs for this game (advertising on, the first game of the run).

@@ -1,4 +1,5 @@
-# Runs one scenario script through the headless runner, in its own data folder, and checks the exit code.
+# Runs one scenario script through the headless runner, in its own data folder (or, with -DMEMORY=1,
+# with none: the stores in memory), and checks the exit code.
 file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
 set(want 0)
 if(first MATCHES "^# expect-exit ([0-9]+)")
@@ -11,10 +12,15 @@ if(opts)
   separate_arguments(args UNIX_COMMAND "${opts}")
 endif()
 get_filename_component(n ${SCRIPT} NAME_WE)
+set(data --data-dir ${OUT}/${n}/data)
+if(MEMORY)
+  set(n ${n}.memory)
+  set(data "")
+endif()
 set(dir ${OUT}/${n})
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
-execute_process(COMMAND ${BIN} --data-dir ${dir}/data ${args} ${SCRIPT}
+execute_process(COMMAND ${BIN} ${data} ${args} ${SCRIPT}
   WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL want)
   message(FATAL_ERROR "${n}: exit ${rc}, wanted ${want}\n${out}\n${err}")

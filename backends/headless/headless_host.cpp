@@ -1,11 +1,7 @@
 // The headless host: services, engine and game wired together for the script runner.
 #include "backends/headless/headless_host.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 
 #include "backends/cairo/cairo_renderer.h"
@@ -16,34 +12,40 @@
 namespace headless {
 
 namespace {
-// A folder made for one run, and its files removed with it.
-std::string makeTempDir() {
-  std::string tmpl =
-      (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) + "/roomescape-XXXXXX";
-  return ::mkdtemp(tmpl.data()) ? tmpl : "";
-}
+// What a refused name opens: nothing to write it to, as with the file stores.
+class UnwritableStore : public pf::MapStore {
+ public:
+  bool flush() override { return false; }
+};
 
-void removeTempDir(const std::string& dir) {
-  if (dir.empty()) return;
-  if (DIR* d = ::opendir(dir.c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      std::string n = e->d_name;
-      if (n != "." && n != "..") ::unlink((dir + "/" + n).c_str());
+class MemoryFiles : public pf::Storage {
+ public:
+  std::unique_ptr<pf::SharedStore> open(const std::string& name, std::string* diagnostic) override {
+    if (!native::FileStorage::validName(name)) {
+      if (diagnostic) *diagnostic = "storage: refused store name '" + name + "'";
+      return std::make_unique<UnwritableStore>();
     }
-    ::closedir(d);
+    return memory_.open(name, diagnostic);
   }
-  ::rmdir(dir.c_str());
-}
+
+ private:
+  pf::MemoryStorage memory_;
+};
 }  // namespace
+
+std::shared_ptr<pf::Storage> memoryStorage() {
+  return std::make_shared<MemoryFiles>();
+}
 
 HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simulatedServiceSettings()) {
   services_.system.family = opt.processorFamily;
   services_.network.list = {{"eth0", opt.online}};
   if (opt.echoLog) services_.log.echo = [](const std::string& l) { std::cerr << l << "\n"; };
-  std::string dir = opt.dataDir;
-  // A run of its own: nothing from an earlier run leaks in, and the folder goes away at the end.
-  if (dir.empty()) dir = tempDir_ = makeTempDir();
-  storage_ = std::make_unique<native::FileStorage>(dir);
+  // Without a folder, a run of its own: nothing from an earlier run leaks in, nothing is left behind.
+  if (!opt.dataDir.empty())
+    storage_ = std::make_shared<native::FileStorage>(opt.dataDir);
+  else
+    storage_ = opt.memory ? opt.memory : memoryStorage();
   pf::Services set = services_.set();
   set.storage = storage_.get();
   if (opt.simServices) sim_.install(set);
@@ -58,7 +60,6 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simul
 
 HeadlessGame::~HeadlessGame() {
   engine_.reset();
-  removeTempDir(tempDir_);
 }
 
 runner::Host HeadlessGame::host() {
@@ -161,8 +162,7 @@ int runRelaunching(const Options& opt, std::istream& in, std::ostream& out, std:
     return 2;
   }
   Options each = opt;
-  std::string temp;
-  if (each.dataDir.empty()) each.dataDir = temp = makeTempDir();
+  if (each.dataDir.empty() && !each.memory) each.memory = memoryStorage();
   nlohmann::json noted;
   int rc = 0;
   auto from = script.begin();
@@ -178,7 +178,6 @@ int runRelaunching(const Options& opt, std::istream& in, std::ostream& out, std:
     if (to == script.end()) break;
     from = to + 1;
   }
-  removeTempDir(temp);
   return rc;
 }
 

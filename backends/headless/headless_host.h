@@ -15,7 +15,12 @@
 namespace headless {
 
 struct Options {
-  std::string dataDir;  // empty: a fresh temporary folder
+  // Where the stores live: files in this folder, or, when empty, in memory (`memory`): a run
+  // without a folder touches no disk.
+  std::string dataDir;
+  // With no folder, the in-memory stores the game opens and flushes; games that share one see each
+  // other's writes as games on one folder do (relaunch). Null: a set of its own for this game.
+  std::shared_ptr<pf::Storage> memory;
   std::string processorFamily = "x86_64";
   bool online = true;
   double shotScale = 1;
@@ -30,6 +35,11 @@ struct Options {
   // the state after another, already reported, replays past it.
   std::vector<std::string> ignoreBreaches;
 };
+
+// Stores kept in memory with the file stores' rules: a store's values are what its last flush()
+// wrote, seen by every store opened after it under that name; a name the file stores refuse opens an
+// empty store that cannot be written.
+std::shared_ptr<pf::Storage> memoryStorage();
 
 class HeadlessGame {
  public:
@@ -58,15 +68,14 @@ class HeadlessGame {
   Options opt_;
   pf::NullServices services_;
   pf::SimServices sim_;
-  std::unique_ptr<pf::Storage> storage_;
-  std::string tempDir_;  // the folder made for this run when no data folder was given
+  std::shared_ptr<pf::Storage> storage_;
   std::unique_ptr<pf::Engine> engine_;
   std::shared_ptr<const pf::StateDump> state_;  // the game's keys, the services' and the pages opened
   bool background_ = false;
 };
 
 // Plays a script whose `relaunch` lines start the program again: each part of it runs in a game of
-// its own on the same data folder (a fresh temporary one for the whole run when none is given), and
+// its own on the same data folder (the same in-memory stores for the whole run when none is given), and
 // what one part noted the next can expect. Returns the runner's exit code (2 for a malformed script).
 int runRelaunching(const Options& opt, std::istream& in, std::ostream& out, std::ostream& err);
 

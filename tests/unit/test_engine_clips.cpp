@@ -1,6 +1,7 @@
 // Clips: frame scripts on play, jump and same frame; jumps inside scripts; children on frame ranges; labels.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,52 @@ TEST_F(ClipFixture, LabelsAreLoudWhenMissingAndCurrentLabelIsTheLatestAtOrBefore
   c->gotoAndStop("end");
   EXPECT_EQ(c->currentLabel(), "end");
   EXPECT_EQ(c->frameLabel(), "end");
+}
+
+// What counts as motion for the game's quiet moments, in words and as the quick yes/no the keeper asks
+// for at every look: the two must agree in every state.
+TEST_F(ClipFixture, MotionInWordsAndAsAYesOrNoAgree) {
+  pf::ClipKind plain;
+  plain.name = "PlainLoop";
+  plain.frames = 4;
+  pf::KindRegistry::instance().add(plain);
+  auto root = pf::makeClip("TestClip", "root");
+  root->stop();
+  auto loop = pf::makeClip("PlainLoop", "loop");
+  auto deep = pf::makeClip("TestChild", "deep");
+  deep->stop();
+  auto holder = std::make_shared<pf::Node>("holder");
+  holder->addChild(deep);
+  root->addChild(loop);
+  root->addChild(holder);
+  engine.setRoot(root);
+  auto& t = engine.timers();
+  pf::TimerId delay = 0;
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool moving;
+  };
+  std::vector<Case> cases = {
+      {"a plain clip looping its pictures", [&] { loop->play(); }, false},
+      {"an interval", [&] { t.setInterval(1000, [] {}); }, false},
+      {"a scripted clip deep down plays", [&] { deep->play(); }, true},
+      {"it stops", [&] { deep->stop(); }, false},
+      {"a delay", [&] { delay = t.setTimeout(100, [] {}); }, true},
+      {"the delay cleared", [&] { t.clear(delay); }, false},
+      {"a tween",
+       [&] {
+         engine.tweens().to(holder, 0.1, {{pf::Prop::X, 10}});
+       },
+       true},
+      {"the tween done", [&] { engine.advanceBy(200); }, false},
+      {"the root plays", [&] { root->play(); }, true},
+  };
+  for (auto& cs : cases) {
+    cs.act();
+    EXPECT_EQ(pf::inMotion(engine), cs.moving) << cs.what;
+    EXPECT_EQ(!pf::motion(engine).empty(), cs.moving) << cs.what << ": " << pf::motion(engine);
+  }
 }
 
 }  // namespace
