@@ -185,6 +185,42 @@ void joinRug(DrawList& dl, double dx) {
   dl.stroke(withAlpha(kGold, 0.4), kLineThin);
 }
 
+// The desk lamp of "main" stands on the desk top of mv2 and is the study's one table lamp. Its warm
+// light spreads along the wall, wider than high, and past the join onto the near edge of the
+// painting wall: both views draw the same pool round the same place in the room (`dx` is where the
+// join of the two lies in the view being drawn), so they agree at the join. The lamp itself
+// stands only in "main".
+constexpr double kDeskLampX = 572, kDeskLampScale = 0.75;
+constexpr double kJoinMainF1 = 960;  // the join in "main"'s own coordinates
+
+double deskLampFoot() {
+  return footOf(2) + 1;
+}
+
+void deskLampSpill(DrawList& dl, double dx) {
+  double x = dx - (kJoinMainF1 - kDeskLampX), y = deskLampFoot() - 95 * kDeskLampScale;
+  const double r = 300;
+  dl.save();
+  dl.translate(x, y);
+  dl.scale(2.6, 1);
+  dl.beginPath();
+  dl.circle(0, 0, r);
+  dl.fill(pf::Paint::radial(0, 0, r,
+                            {{0, withAlpha(kLamp, 0.34)},
+                             {0.45, withAlpha(kLamp, 0.22)},
+                             {0.75, withAlpha(kLamp, 0.08)},
+                             {1, withAlpha(kLamp, 0)}}));
+  dl.restore();
+}
+// Drawn over the room's light in both views (the lamp's own light is not dimmed by the room's
+// fall-off at the side edges, which both views share).
+void deskLampLightMain(DrawList& dl) {
+  deskLampSpill(dl, kJoinMainF1);
+}
+void deskLampLightF1(DrawList& dl) {
+  deskLampSpill(dl, 0);
+}
+
 // ---- "main": the desk wall ---------------------------------------------------------------------
 void viewMain(DrawList& dl) {
   endWall(dl, true);
@@ -210,7 +246,7 @@ void viewMain(DrawList& dl) {
   legs(dl, 476, 680, top + 34, kFloorY + 4, 14, kWood);
   slab(dl, desk, 9, kWood, 26);
   // The desk lamp: the room's light.
-  tableLamp(dl, 572, top + 1, 0.75);
+  tableLamp(dl, kDeskLampX, deskLampFoot(), kDeskLampScale);
   // mv3: the wall shelf under the casket.
   Rect casket = twinBox(3);
   wallShelf(dl, casket.x - 22, casket.right() + 22, casket.bottom());
@@ -707,14 +743,22 @@ void seascape(DrawList& dl, Rect c) {
 }
 
 const WideView kWideViews[9] = {
-    {"main", viewMain}, {"f1", viewF1}, {"f2", viewF2}, {"f3", viewF3}, {"f4", viewF4},
-    {"f5", viewF5},     {"f6", viewF6}, {"f7", viewF7}, {"f8", viewF8},
+    {"main", viewMain, deskLampLightMain},
+    {"f1", viewF1, deskLampLightF1},
+    {"f2", viewF2},
+    {"f3", viewF3},
+    {"f4", viewF4},
+    {"f5", viewF5},
+    {"f6", viewF6},
+    {"f7", viewF7},
+    {"f8", viewF8},
 };
 
 void drawWide(const WideView& v, DrawList& dl) {
   roomShell(dl);
   v.furniture(dl);
   roomLight(dl);
+  if (v.lamp) v.lamp(dl);
 }
 
 }  // namespace art::room

@@ -10,10 +10,11 @@ namespace art::room {
 
 struct WideView {
   std::string_view label;
-  void (*furniture)(DrawList& dl);  // drawn between the room shell and its light
+  void (*furniture)(DrawList& dl);       // drawn between the room shell and its light
+  void (*lamp)(DrawList& dl) = nullptr;  // a lamp's own light, over the room's
 };
 extern const WideView kWideViews[9];
-// A whole wide view: the shell, the view's furniture, the light.
+// A whole wide view: the shell, the view's furniture, the light, a lamp's light.
 void drawWide(const WideView& v, DrawList& dl);
 
 struct CloseUp {

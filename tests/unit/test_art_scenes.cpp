@@ -11,6 +11,7 @@
 #include "art/props_paint.h"
 #include "art/scene_clue.h"
 #include "art/scene_room.h"
+#include "art/scene_wide.h"
 #include "puzzles/dial_locks.h"
 #include "test_art_fixture.h"
 #include "world/scene_layout.h"
@@ -73,6 +74,53 @@ TEST(ArtScenes, TheWideViewsJoinIntoOneRoomAndEachHasItsOwnFace) {
   }
   EXPECT_EQ(label, "f8");
   EXPECT_EQ(views, 9);
+}
+
+TEST(ArtScenes, TheDeskLampsLightCarriesAcrossTheJoinOntoThePaintingWall) {
+  // What the lamp's own light adds to a view, band by band of the wall above the rail (30 wide),
+  // band i lying i bands away from the join of "main" and "f1": in the whole view (with and without
+  // it) and in the bare room of that view (its shell and the room's light alone).
+  struct Lift {
+    std::vector<double> view, bare;
+    double join = 0;  // in the bare room, on the last three columns before the join
+  };
+  auto lift = [](std::string_view label) {
+    Lift out;
+    const art::room::WideView* v = nullptr;
+    for (const auto& w : art::room::kWideViews)
+      if (w.label == label) v = &w;
+    if (!v || !v->lamp) return out;
+    art::room::WideView dark = *v;
+    dark.lamp = nullptr;
+    pf::DrawList lit, unlit, bareLit, bare;
+    art::room::drawWide(*v, lit);
+    art::room::drawWide(dark, unlit);
+    for (pf::DrawList* dl : {&bareLit, &bare}) {
+      art::room::roomShell(*dl);
+      art::room::roomLight(*dl);
+    }
+    v->lamp(bareLit);
+    Picture a(lit), b(unlit), c(bareLit), d(bare);
+    out.join = differenceIn(c, d, {label == "main" ? 957.0 : 0.0, 60, 3, art::room::kRail - 60});
+    for (int i = 0; i < 32; ++i) {
+      Rect band{label == "main" ? 960 - 30.0 * (i + 1) : 30.0 * i, 60, 30, art::room::kRail - 60};
+      out.view.push_back(differenceIn(a, b, band));
+      out.bare.push_back(differenceIn(c, d, band));
+    }
+    return out;
+  };
+  Lift main = lift("main"), f1 = lift("f1");
+  ASSERT_EQ(main.view.size(), 32u);
+  ASSERT_EQ(f1.view.size(), 32u);
+  // The light reaches the join in both views, and on the same wall both sides get the same there.
+  EXPECT_GT(main.view[0], 10);
+  EXPECT_GT(f1.view[0], 10);
+  EXPECT_NEAR(f1.join, main.join, 0.5);
+  // In "f1" it comes from beyond the join: it fades away from it and is gone by the wall's middle.
+  for (int i = 1; i < 32 && f1.bare[i - 1] > 0.5; ++i) EXPECT_LT(f1.bare[i], f1.bare[i - 1]) << "band " << i;
+  for (int i = 16; i < 32; ++i) EXPECT_LT(f1.view[i], 0.5) << "band " << i;
+  // The lamp stands in "main": its light is over all of that wall.
+  for (int i = 0; i < 32; ++i) EXPECT_GT(main.view[i], 5) << "band " << i;
 }
 
 TEST(ArtScenes, EveryHotspotStandsOnFurnitureOfItsView) {
