@@ -1,4 +1,4 @@
-// The gem puzzle: a carved cover, four gem settings, the board of seven tiles on three rings with
+// The gem puzzle: a painted canvas over it, four gem settings, the board of seven tiles on three rings with
 // their rotor buttons, the board parting to show the doll; the tiles' four faces and the rotors.
 #include <cmath>
 #include <vector>
@@ -136,21 +136,119 @@ void rings(DrawList& dl) {
   }
 }
 
-// The cover: a carved panel with a brass medallion in the middle.
-void coverFace(DrawList& dl, double invite) {
-  Rect b = board();
-  casing(dl, b, {Stuff::DarkWood, {}, 81}, 18);
-  woodPanel(dl, {b.x + 18, b.y + 18, b.w - 36, b.h - 36}, 82);
-  pf::Point c = b.centre();
+// The cover is the painting's canvas, filling the frame the wall carries round it (kGemCanvas): a
+// still life in the old manner, a dark ground, a vase of flowers, a fruit on a draped ledge, and in
+// the middle the brass medallion set with the four gems' places round its rim, the round lid a tap
+// opens.
+void stillLife(DrawList& dl, Rect c) {
+  dl.fillRect(c.x, c.y, c.w, c.h,
+              pf::Paint::radial(c.x + c.w * 0.45, c.y + c.h * 0.4, c.w * 0.75,
+                                {{0, pf::rgb(0x5a4630)}, {0.6, pf::rgb(0x2e2418)}, {1, pf::rgb(0x15100a)}}));
+  // The ledge, a cloth of deep red thrown over it, falling in folds at the front.
+  double ledge = c.y + c.h * 0.68;
+  dl.fillRect(c.x, ledge, c.w, c.bottom() - ledge,
+              pf::Paint::linear(0, ledge, 0, c.bottom(), {{0, pf::rgb(0x6a4a2c)}, {1, pf::rgb(0x2a1c10)}}));
+  dl.fillRect(c.x, ledge, c.w, 3, withAlpha(kCream, 0.25));
   dl.beginPath();
-  dl.circle(c.x, c.y, 56);
-  dl.fill(pf::Paint::radial(c.x - 18, c.y - 18, 80, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+  dl.moveTo(c.x + c.w * 0.52, ledge);
+  dl.curveTo(c.x + c.w * 0.7, ledge - 6, c.x + c.w * 0.86, ledge - 2, c.right(), ledge + 4);
+  dl.lineTo(c.right(), c.bottom());
+  dl.lineTo(c.x + c.w * 0.6, c.bottom());
+  dl.curveTo(c.x + c.w * 0.62, c.y + c.h * 0.9, c.x + c.w * 0.5, c.y + c.h * 0.84, c.x + c.w * 0.52, ledge);
+  dl.closePath();
+  dl.fill(pf::Paint::linear(c.x + c.w * 0.5, 0, c.right(), 0,
+                            {{0, pf::rgb(0x8a2a2a)}, {0.5, pf::rgb(0x5a1a1e)}, {1, pf::rgb(0x3a1014)}}));
+  for (double f : {0.66, 0.78, 0.9}) {
+    dl.beginPath();
+    dl.moveTo(c.x + c.w * f, ledge + 2);
+    dl.curveTo(c.x + c.w * (f - 0.02), c.y + c.h * 0.86, c.x + c.w * (f + 0.02), c.y + c.h * 0.93, c.x + c.w * f,
+               c.bottom());
+    dl.stroke(withAlpha(kShadow, 0.45), 3);
+  }
+  // A vase of flowers at the left.
+  double vx = c.x + c.w * 0.16, vy = ledge;
+  dl.fillEllipse(vx, vy - 2, 26, 5, withAlpha(kShadow, 0.5));
+  dl.beginPath();
+  dl.moveTo(vx - 12, vy - 74);
+  dl.curveTo(vx - 34, vy - 52, vx - 30, vy - 8, vx - 16, vy);
+  dl.lineTo(vx + 16, vy);
+  dl.curveTo(vx + 30, vy - 8, vx + 34, vy - 52, vx + 12, vy - 74);
+  dl.closePath();
+  dl.fill(pf::Paint::linear(vx - 30, 0, vx + 30, 0,
+                            {{0, pf::rgb(0x7a8a9a)}, {0.35, pf::rgb(0xb8c4c8)}, {1, pf::rgb(0x3a4650)}}));
+  dl.stroke(withAlpha(kInk, 0.6), kLineThin);
+  struct Bloom {
+    double dx, dy, r;
+    pf::Color c;
+  };
+  const Bloom blooms[] = {{-26, -118, 15, pf::rgb(0xe8d8b8)}, {4, -134, 17, pf::rgb(0xc84a3a)},
+                          {28, -110, 14, pf::rgb(0xe8b84a)},  {-8, -98, 13, pf::rgb(0xd8789a)},
+                          {20, -88, 11, pf::rgb(0xe8d8b8)},   {-30, -90, 10, pf::rgb(0xc84a3a)}};
+  for (const Bloom& b : blooms) {
+    dl.beginPath();
+    dl.moveTo(vx, vy - 72);
+    dl.lineTo(vx + b.dx, vy + b.dy);
+    dl.stroke(pf::rgb(0x3a5a2a), 2.5);
+  }
+  for (double a : {-0.9, 0.8}) {  // two leaves
+    dl.save();
+    dl.translate(vx + a * 22, vy - 86);
+    dl.rotate(a);
+    dl.fillEllipse(0, 0, 14, 5, pf::rgb(0x3f6a34));
+    dl.restore();
+  }
+  for (const Bloom& b : blooms) {
+    double x = vx + b.dx, y = vy + b.dy;
+    dl.beginPath();
+    dl.circle(x, y, b.r);
+    dl.fill(pf::Paint::radial(x - b.r * 0.3, y - b.r * 0.3, b.r * 1.3,
+                              {{0, mix(b.c, kCream, 0.4f)}, {0.7, b.c}, {1, mix(b.c, kShadow, 0.45f)}}));
+    dl.fillEllipse(x, y, b.r * 0.3, b.r * 0.3, withAlpha(mix(b.c, kShadow, 0.5f), 0.8));
+  }
+  // A pear and a lemon on the cloth at the right.
+  double px = c.x + c.w * 0.82;
+  dl.fillEllipse(px, ledge + 4, 36, 6, withAlpha(kShadow, 0.5));
+  dl.beginPath();
+  dl.moveTo(px - 6, ledge - 58);
+  dl.curveTo(px - 14, ledge - 40, px - 30, ledge - 24, px - 24, ledge - 6);
+  dl.curveTo(px - 16, ledge + 4, px + 12, ledge + 4, px + 18, ledge - 8);
+  dl.curveTo(px + 24, ledge - 26, px + 8, ledge - 40, px + 4, ledge - 58);
+  dl.closePath();
+  dl.fill(pf::Paint::radial(px - 8, ledge - 30, 34,
+                            {{0, pf::rgb(0xd8c86a)}, {0.7, pf::rgb(0x8a9a3a)}, {1, pf::rgb(0x4a5a22)}}));
+  dl.stroke(withAlpha(kInk, 0.5), kLineThin);
+  dl.beginPath();
+  dl.moveTo(px - 1, ledge - 58);
+  dl.lineTo(px + 3, ledge - 70);
+  dl.stroke(pf::rgb(0x3a2414), 2.5);
+  dl.beginPath();
+  dl.ellipse(px + 34, ledge - 10, 17, 12);
+  dl.fill(pf::Paint::radial(px + 28, ledge - 15, 20,
+                            {{0, pf::rgb(0xfff0a0)}, {0.7, pf::rgb(0xe8c03a)}, {1, pf::rgb(0x9a7a1a)}}));
+  dl.stroke(withAlpha(kInk, 0.5), kLineThin);
+  // The varnish: a soft light from the upper left.
+  dl.fillRect(c.x, c.y, c.w, c.h,
+              pf::Paint::radial(c.x + c.w * 0.3, c.y + c.h * 0.25, c.w * 0.45,
+                                {{0, withAlpha(kCream, 0.12)}, {1, withAlpha(kCream, 0)}}));
+}
+
+void coverFace(DrawList& dl, double invite) {
+  Rect c = kGemCanvas;
+  stillLife(dl, c);
+  pf::Point m = board().centre();
+  dl.fillEllipse(m.x + 4, m.y + 8, 58, 58, withAlpha(kShadow, 0.45));  // it stands on the ledge's light
+  dl.beginPath();
+  dl.circle(m.x, m.y, 56);
+  dl.fill(pf::Paint::radial(m.x - 18, m.y - 18, 80, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
   dl.stroke(kInk, kLine);
   for (int i = 0; i < 4; ++i) {  // four small gems' places around the medallion's rim
     double a = kPi / 4 + i * kPi / 2;
-    drawItem(gemItem(i), dl, {c.x + std::cos(a) * 38 - 10, c.y + std::sin(a) * 38 - 10, 20, 20});
+    drawItem(gemItem(i), dl, {m.x + std::cos(a) * 38 - 10, m.y + std::sin(a) * 38 - 10, 20, 20});
   }
-  pull(dl, c.x, c.y, 16, invite);
+  pull(dl, m.x, m.y, 16, invite);
+  dl.beginPath();
+  dl.rect(c.x, c.y, c.w, c.h);
+  dl.stroke(kInk, kLineThin);
 }
 
 // Face 1 sun, 2 moon, 3 leaf, 4 flame: four shapes in four colours, so each reads at a glance.

@@ -361,11 +361,9 @@ void f37(DrawList& dl) {  // the bureau's top, its top drawer's edge below it
 }
 
 // ---- In a face ---------------------------------------------------------------------------------
-void f12(DrawList& dl) {  // the gem panel inside the painting's gilt frame
+void f12(DrawList& dl) {  // the gem painting, seen near on its wall: its canvas is the puzzle's cover
   nearWallpaper(dl);
-  Rect in{kProp.x - 20, kProp.y - 20, kProp.w + 40, kProp.h + 40};
-  recess(dl, in, kWallLo);
-  giltFrame(dl, in, 44);
+  gemPaintingFrame(dl, kProp, 0);
   nearLight(dl);
 }
 void f13(DrawList& dl) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "art/props_paint.h"
 #include "world/scene_layout.h"
 
 namespace art::room {
@@ -240,6 +241,31 @@ void recess(DrawList& dl, Rect r, pf::Color rim) {
   dl.polygon({{r.x, r.y}, {r.x + s, r.y + s}, {r.x + s, r.bottom()}, {r.x, r.bottom()}});
   dl.fill(withAlpha(kShadow, 0.4));
   outlineRect(dl, r, kLine);
+}
+
+void cords(DrawList& dl, Rect r, double top) {
+  dl.beginPath();
+  dl.moveTo(r.x + r.w * 0.2, r.y);
+  dl.lineTo(r.x + r.w / 2, top);
+  dl.lineTo(r.right() - r.w * 0.2, r.y);
+  dl.stroke(withAlpha(kGoldLo, 0.8), 1.5);
+}
+
+void gemPaintingFrame(DrawList& dl, Rect prop, double cordTop) {
+  double s = prop.w / world::kPropW;
+  Rect c{prop.x + kGemCanvas.x * s, prop.y + kGemCanvas.y * s, kGemCanvas.w * s, kGemCanvas.h * s};
+  // framedCanvas leaves a tenth of the frame's shorter side all round: the frame whose canvas is c.
+  double b = std::min(c.w, c.h) / 8;
+  Rect r{c.x - b, c.y - b, c.w + 2 * b, c.h + 2 * b};
+  cords(dl, r, cordTop);
+  framedCanvas(dl, r, [&](Rect in) {
+    // Behind the canvas: the dark hollow the painting hides, its shadow falling from the frame.
+    dl.fillRect(in.x, in.y, in.w, in.h,
+                pf::Paint::linear(0, in.y, 0, in.bottom(), {{0, pf::rgb(0x120c07)}, {1, pf::rgb(0x2a1c12)}}));
+    dl.fillRect(
+        in.x, in.y, in.w, in.h * 0.12,
+        pf::Paint::linear(0, in.y, 0, in.y + in.h * 0.12, {{0, withAlpha(kShadow, 0.8)}, {1, withAlpha(kShadow, 0)}}));
+  });
 }
 
 void sconce(DrawList& dl, double x, double y) {

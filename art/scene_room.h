@@ -55,6 +55,14 @@ void sconce(DrawList& dl, double x, double y);
 void portrait(DrawList& dl, Rect c);
 void seascape(DrawList& dl, Rect c);
 
+// The two cords a picture in `r` hangs by, from the hook at height `top` (the picture rail).
+void cords(DrawList& dl, Rect r, double top);
+// The frame of the gem painting round the gem puzzle placed at `prop` (its box in the scene, or
+// its twinBox: the top-left corner and the width say where and how big), in
+// the framed-canvas painter's manner: the puzzle's cover is the canvas (kGemCanvas); behind it,
+// once it is opened, the frame's dark hollow. Hung from two cords rising to `cordTop`.
+void gemPaintingFrame(DrawList& dl, Rect prop, double cordTop);
+
 // ---- Close-ups --------------------------------------------------------------------------------
 // The wall seen near: wallpaper above `rail`, big panelling from there down to `bottom`.
 void nearWall(DrawList& dl, double rail, double bottom);

@@ -40,25 +40,16 @@ void books(DrawList& dl, double x0, double x1, double bottom, double maxH, int s
   }
 }
 
-// The two cords a picture in `r` hangs by from the picture rail.
-void cords(DrawList& dl, Rect r) {
-  dl.beginPath();
-  dl.moveTo(r.x + r.w * 0.2, r.y);
-  dl.lineTo(r.x + r.w / 2, kCornice + 2);
-  dl.lineTo(r.right() - r.w * 0.2, r.y);
-  dl.stroke(withAlpha(kGoldLo, 0.8), 1.5);
-}
-
 // A small landscape hung from the picture rail on two cords.
 void hungPicture(DrawList& dl, Rect r, int seed) {
-  cords(dl, r);
+  cords(dl, r, kCornice + 2);
   painting(dl, r, seed);
 }
 
 // A picture frame hung from the rail on two cords, its picture drawn by `subject` into the canvas.
 template <class F>
 void hungFrame(DrawList& dl, Rect r, F subject) {
-  cords(dl, r);
+  cords(dl, r, kCornice + 2);
   framedCanvas(dl, r, subject);
 }
 
@@ -255,11 +246,8 @@ void viewMain(DrawList& dl) {
 // ---- "f1": the painting wall -------------------------------------------------------------------
 void viewF1(DrawList& dl) {
   joinRug(dl, 0);
-  // mv4: the gem panel shows where the painting's frame hangs.
-  Rect panel = twinBox(4);
-  Rect in{panel.x - 4, panel.y - 4, panel.w + 8, panel.h + 8};
-  recess(dl, in, kWallLo);
-  giltFrame(dl, in, 14);
+  // mv4: the gem painting; its canvas is the far twin's cover.
+  gemPaintingFrame(dl, twinBox(4), kCornice + 2);
   // mv5: the tall cabinet; the shape slots sit in its open upper part.
   Rect slots = twinBox(5);
   Rect cab{slots.x - 22, 64, slots.w + 44, kFloorY + 6 - 64};

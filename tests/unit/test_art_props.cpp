@@ -18,6 +18,7 @@
 #include "shell/game.h"
 #include "shell/my_var.h"
 #include "test_art_fixture.h"
+#include "world/scene_layout.h"
 
 namespace {
 
@@ -245,3 +246,41 @@ TEST_F(PropArt, EachExaminePageHasAPictureOfItsOwn) {
 }
 
 }  // namespace
+
+TEST_F(PropArt, TheGemPuzzlesCoverIsTheCanvasOfItsPaintingsFrameInBothViews) {
+  // The close-up and the wide view each hang a frame round the puzzle's place, and the puzzle (near
+  // or far) paints its cover as the canvas: together one framed painting, with no wallpaper between
+  // frame and canvas and no canvas over the frame.
+  struct View {
+    const char* scene;
+    world::PropPlace at;
+  };
+  const View views[] = {{"f12", world::kCloseProp}, {"f1", world::farIn(world::hotspotPlace(4)->twinArea())}};
+  for (const View& v : views) {
+    SCOPED_TRACE(v.scene);
+    DrawList wall = arttest::paintBox("scene." + std::string(v.scene), {0, 0, 960, 540});
+    DrawList dl = wall;
+    dl.save();
+    dl.translate(v.at.x, v.at.y);
+    dl.scale(v.at.scale, v.at.scale);
+    dl.append(atFrame("GemPuzzleProp", 1));
+    dl.restore();
+    Picture painting(dl), bare(wall);
+    const double s = v.at.scale;
+    const pf::Rect c{v.at.x + art::kGemCanvas.x * s, v.at.y + art::kGemCanvas.y * s, art::kGemCanvas.w * s,
+                     art::kGemCanvas.h * s};
+    // Round the canvas, 3 pixels out: the frame, brass far brighter than the wall or the canvas's dark
+    // ground, and the puzzle draws nothing there.
+    for (double t = 0.05; t < 1; t += 0.05) {
+      const pf::Point out[] = {{c.x + c.w * t, c.y - 3},
+                               {c.x + c.w * t, c.bottom() + 3},
+                               {c.x - 3, c.y + c.h * t},
+                               {c.right() + 3, c.y + c.h * t}};
+      for (pf::Point p : out) {
+        int x = int(p.x), y = int(p.y);
+        EXPECT_GT(painting.at(x, y), 100) << "no frame at " << x << "," << y;
+        EXPECT_NEAR(painting.at(x, y), bare.at(x, y), 1) << "the canvas covers the frame at " << x << "," << y;
+      }
+    }
+  }
+}
