@@ -327,7 +327,8 @@ void paintTile(const pf::Node& n, DrawList& dl) {
 }
 
 void paintRotor(const pf::Node& n, DrawList& dl) {
-  Rect b = n.extent.empty() ? geo::kRotorBox : n.extent;
+  // The button is drawn at its own box, whatever the tap area around it (the node's extent).
+  Rect b = geo::kRotorBox;
   bool pressed = propFrame(n) == 2;
   // A teal button, pushed down into its lip while pressed, with a turning arrow on it.
   int k = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "shell/layout.h"
 
 namespace props::geo {
 
@@ -45,7 +46,15 @@ struct Home {
   double x, y;
 };
 constexpr Home kPieceHomes[7] = {{118, 40}, {238, 40}, {88, 138}, {178, 138}, {268, 138}, {118, 236}, {238, 236}};
-constexpr Rect kRotorBox{0, 0, 56, 40};
+constexpr Rect kRotorBox{0, 0, 56, 40};  // a rotor button as drawn; its home is its top-left
+// A rotor's tap area, in the rotor's coordinates: the button's width, and taller than the button
+// (10 above it, 14 below), so that a fingertip on a phone finds it; the button stays where the rods
+// and rings meet it. Rotor 3's area ends at the drop area's lower edge and between pieces 6 and 7.
+constexpr Rect kRotorHit{0, -10, 56, 64};
+static_assert(kRotorHit.w >= layout::kMinControlW && kRotorHit.h >= layout::kMinControlH);
+static_assert(kRotorHit.x <= kRotorBox.x && kRotorHit.y <= kRotorBox.y &&
+              kRotorHit.x + kRotorHit.w >= kRotorBox.x + kRotorBox.w &&
+              kRotorHit.y + kRotorHit.h >= kRotorBox.y + kRotorBox.h);
 constexpr Home kRotorHomes[3] = {{20, 150}, {344, 150}, {182, 290}};
 
 }  // namespace props::geo

@@ -32,7 +32,8 @@ void install() {
   // A dial shows face N on frame N; a piece face N (1..4); a rotor is up (1) or pressed (2).
   addPart("DialLockProp.dial", kDialFaces, props::geo::kDialBox);
   addPart("GemPuzzleProp.piece", gem::kFaces, props::geo::kPieceBox, [] { return std::make_shared<GemPiece>(); });
-  addPart("GemPuzzleProp.rotor", 2, props::geo::kRotorBox, [] { return std::make_shared<GemRotor>(); });
+  // A rotor's own box is its tap area, larger than the button it draws.
+  addPart("GemPuzzleProp.rotor", 2, props::geo::kRotorHit, [] { return std::make_shared<GemRotor>(); });
   for (auto& lock : lockRows()) props::addRow(lockPropRow(lock));
   props::addRow(gemPuzzleRow());
   placePageProps();

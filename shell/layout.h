@@ -28,7 +28,10 @@ constexpr Rect kBlockAds{770, 450, 150, 64};     // blockAds, bottom-right
 constexpr Rect kBlockAdsMain{656, 450, 150, 64};
 constexpr Rect kMoreGames{215, 450, 150, 64};  // MoreGamesButton, beside rateBtn (menu only)
 constexpr Rect kPrivacy{595, 450, 150, 64};    // PrivacyPolicyLink (menu only)
-constexpr Rect kMuteMenu{872, 16, 72, 72};     // mute_btn on the menu, top-right (fingertip-sized on phones)
+// mute_btn on the menu, top-right (fingertip-sized on phones), left of where a full-screen ad's close
+// control sits (services::kCloseBox, x 880..946, y 10..76): the second tap of a double tap that closes
+// the splash's ad lands on the menu beneath it, and must find nothing there.
+constexpr Rect kMuteMenu{780, 16, 72, 72};
 // Instruction screen "instrcutionpage".
 constexpr Rect kNextBtn{700, 340, 200, 80};  // next_btns
 // End screen "finalpages".

@@ -4,6 +4,7 @@
 #include <queue>
 #include <set>
 
+#include "props/prop_layout.h"
 #include "puzzles/gem_puzzle.h"
 #include "shell/diag.h"
 #include "shell/layout.h"
@@ -239,6 +240,53 @@ TEST_F(GemInGame, LeavingDuringTheSolvingMoveKeepsTheSolution) {
   ASSERT_NE(board(), nullptr);
   EXPECT_EQ(board()->frameLabel(), "a3");
   EXPECT_TRUE(board()->child("doll")->visible);
+}
+
+// A rotor answers a fingertip: its tap area reaches above and below the button it draws (the button
+// alone is 56 x 40, under 44 CSS px tall on an 844 x 390 phone), and stops where the area ends.
+TEST_F(GemInGame, ARotorTurnsOnATapAnywhereInItsTapAreaAndNowhereOutsideIt) {
+  ASSERT_NE(board(), nullptr);
+  const Faces afterOneTurn[] = {{1, 2, 1, 3, 3, 2, 4}, {1, 3, 3, 2, 1, 2, 4}, {1, 2, 3, 4, 3, 1, 2}};
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    pf::Rect area = board()->rotor(k)->stageBounds();
+    pf::Rect drawn = board()->rotor(k)->localToStage().apply(props::geo::kRotorBox);
+    const double cx = area.centre().x;
+    // Inside the tap area, above and below the drawn button (and its 4 px rim); then just outside it.
+    for (auto [y, turns] :
+         {std::pair{area.y + 2, true}, {area.bottom() - 2, true}, {area.y - 2, false}, {area.bottom() + 2, false}}) {
+      SCOPED_TRACE(y);
+      if (turns) {
+        EXPECT_TRUE(y < drawn.y - 4 || y > drawn.bottom() + 4);
+      }
+      std::string at = std::to_string(cx) + " " + std::to_string(y);
+      run("press " + at + "\nrelease " + at + "\nwait 700\n");
+      EXPECT_EQ(faces(*board()), turns ? afterOneTurn[k - 1] : kStart);
+      if (turns) run("tap door.r" + std::to_string(k) + "\nwait 700\ntap door.r" + std::to_string(k) + "\nwait 700\n");
+      EXPECT_EQ(faces(*board()), kStart);
+    }
+  }
+}
+
+// No rotor's tap area covers another control of the close-up, the drop area or a piece.
+TEST_F(GemInGame, TheRotorsTapAreasKeepClearOfEverythingElse) {
+  ASSERT_NE(board(), nullptr);
+  std::vector<pf::Node*> others;
+  auto visit = [&](auto&& self, pf::Node& n) -> void {
+    bool pressable = n.buttonMode || n.hasAnyListener(pf::EventType::Press) || n.hasAnyListener(pf::EventType::Tap);
+    if (&n != &ads() && pressable && n.visibleOnScreen() && !n.stageBounds().empty()) others.push_back(&n);
+    for (const auto& c : n.children()) self(self, *c);
+  };
+  visit(visit, ads());
+  others.push_back(board()->child("hit"));
+  for (int n = 1; n <= 7; ++n) others.push_back(board()->piece(n));
+  for (int k = 1; k <= 3; ++k) {
+    pf::Node* r = board()->rotor(k);
+    for (pf::Node* o : others) {
+      if (o == r || o == board()) continue;
+      EXPECT_FALSE(r->stageBounds().intersects(o->stageBounds())) << r->name << " and " << o->path();
+    }
+  }
 }
 
 // The clue hangs in the painting wall where a player sees it whole: clear of the HUD and of every

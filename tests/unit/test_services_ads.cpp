@@ -3,7 +3,11 @@
 // recursing, the countdown's halting conditions and the end of an ad break.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/engine.h"
+#include "services/service_layer.h"
 #include "shell/my_var.h"
 #include "test_services_fixture.h"
 
@@ -39,6 +43,26 @@ TEST_F(Ads, WithAdvertisingOnTheSplashShowsAnInterstitialAndPlayShowsTheBanner) 
   // The end screen takes the banner away.
   ads().gotoAndStop("finalpages");
   EXPECT_FALSE(shown("serviceLayer.banner"));
+}
+
+// The splash's interstitial covers the menu; a double tap on its close lands its second tap on the
+// menu beneath. No point of the close's box holds a menu control there (the mute sat under it once).
+TEST_F(Ads, TheSecondTapOfADoubleTapOnTheSplashAdsCloseFindsNoMenuControl) {
+  startGame();
+  run("until label playpage 20000\n");
+  ASSERT_TRUE(shown("serviceLayer.interstitial.close"));
+  const pf::Rect box = services::kCloseBox;
+  std::string at = std::to_string(box.centre().x) + " " + std::to_string(box.centre().y);
+  run("press " + at + "\nrelease " + at + "\npress " + at + "\nrelease " + at + "\n");
+  EXPECT_FALSE(shown("serviceLayer.interstitial"));
+  EXPECT_FALSE(ads().soundMuted);
+  std::set<std::string> under;
+  for (double y = box.y + 0.5; y < box.bottom(); y += 4)
+    for (double x = box.x + 0.5; x < box.right(); x += 4)
+      for (pf::Node* n = engine->stage().hitTarget({x, y}); n && n != &ads(); n = n->parent())
+        if (n->buttonMode || n->hasAnyListener(pf::EventType::Press) || n->hasAnyListener(pf::EventType::Tap))
+          under.insert(n->path());
+  EXPECT_EQ(under, std::set<std::string>{});
 }
 
 TEST_F(Ads, WithAdvertisingOffOnlyTheVideoServiceIsUsed) {

@@ -3,13 +3,33 @@
 // messages of the page itself).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {after, before, test} from 'node:test';
 import {buildDir, changed, dump, firstFrame, outDir, sample, start, tap, until, variety, where} from './harness.mjs';
 
 // The native headless runner draws the same tree with Cairo: the picture the browser must match.
 const HEADLESS = resolve(process.env.RE_HEADLESS || join(buildDir, '..', 'build', 'roomescape-headless'));
+const ROUTE = resolve(buildDir, '..', 'tests', 'scenarios', 'full_game.txt');
+
+// A saved game, made by the native runner: the full-game route played up to its line `# step ID`
+// (that step not begun), then a rest in which the keeper writes the game. The save's text, as the
+// page keeps it under `savedGame`.
+function savedBefore(step) {
+  assert.ok(existsSync(HEADLESS), `the saved games are made by the native runner: build ${HEADLESS} first`);
+  const lines = readFileSync(ROUTE, 'utf8').split('\n');
+  const end = lines.findIndex((l) => l.trim() === `# step ${step}`);
+  assert.ok(end > 0, `no step ${step} in ${ROUTE}`);
+  const script = lines.slice(0, end).filter((l) => !/^\s*shot\s/.test(l)).join('\n') + '\nwait 600\n';
+  const dir = mkdtempSync(join(tmpdir(), 'roomescape-save-'));
+  try {
+    execFileSync(HEADLESS, ['--data-dir', dir, '-'], {input: script});
+    return readFileSync(join(dir, 'savedGame.json'), 'utf8');
+  } finally {
+    rmSync(dir, {recursive: true, force: true});
+  }
+}
 
 const ANDROID = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
     'Chrome/126.0.0.0 Mobile Safari/537.36';
@@ -258,7 +278,20 @@ async function controlSizes(page) {
   });
 }
 
+// A drag of the item in bar slot md<N> onto a named object (the runner's `drag`), by the mouse.
+async function dragItem(page, item, target) {
+  const from = await where(page, `pannals.content.md${item}`);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  const to = await where(page, target);
+  await page.mouse.move(to.x, to.y, {steps: 4});
+  await page.mouse.up();
+}
+
 test('every control the player can press is at least 44 CSS px both ways on a phone and on a tablet', async () => {
+  // The gem board and the exit are reached from saved games on the route, not by playing it here.
+  const saved = (step) => JSON.stringify({game: JSON.parse(savedBefore(step)).game});
+  const saves = [saved('rotation-puzzle'), saved('exit')];
   for (const [name, viewport] of [['phone', {width: 844, height: 390}], ['tablet', {width: 1180, height: 820}]]) {
     const {context, page, errors} = await open({viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
                                                 userAgent: ANDROID});
@@ -307,12 +340,55 @@ test('every control the player can press is at least 44 CSS px both ways on a ph
       await step('pause_btn', 200);
       await step('walk_btn', 600);
       assert.ok((await measure('hint offer')).includes('watch_vid.vidNo_Btn'));
-      await step('watch_vid.vidNo_Btn', 300);
+      // Yes: the video, and its close once the countdown has run out; closing it opens the walkthrough.
+      const walkthrough = context.waitForEvent('page', {timeout: 20000});
+      await step('watch_vid.vid_Btn', 300);
+      await page.waitForFunction(() => window.roomescape.centreOf('serviceLayer.video.close'), null,
+                                 {timeout: 15000, polling: 100});
+      assert.ok((await measure('video')).includes('serviceLayer.video.close'));
+      await tap(page, 'serviceLayer.video.close', {touch: true});
+      await (await walkthrough).close();
+      await page.bringToFront();
+      await setVisibility(page, 'visible');
+      await page.waitForTimeout(300);
       await context.setOffline(true);
       await until(page, 'popUp', 'shown', 5000);
       assert.ok((await measure('offline')).includes('popUp.okBtn'));
       await context.setOffline(false);
       await until(page, 'popUp', 'hidden', 2000);
+
+      // Each reload from here starts the page with the next saved game in its store (set after the
+      // page going away has written the game it was playing), and Continue leads into it.
+      await context.addInitScript((texts) => {
+        const n = Number(sessionStorage.getItem('controls-test-save') || 0);
+        sessionStorage.setItem('controls-test-save', String(n + 1));
+        if (n < texts.length) localStorage.setItem('savedGame', texts[n]);
+      }, saves);
+      const resume = async (label) => {
+        await page.reload();
+        await firstFrame(page);
+        await until(page, 'label', 'playpage', 30000);
+        await page.waitForTimeout(300);
+        await closeInterstitial(page, true);
+        await tap(page, 'continue_btn', {touch: true});
+        await until(page, 'label', label, 5000);
+        await page.waitForTimeout(700);
+      };
+      await resume('f12');
+      const board = await measure('gem board');
+      for (const r of ['door.r1', 'door.r2', 'door.r3']) assert.ok(board.includes(r), `${name}: ${r} not pressable`);
+      // The last step of the route: the key in the exit door, and the end screen.
+      await resume('f4');
+      await step('mv18');
+      await until(page, 'label', 'f26', 5000);
+      await page.waitForTimeout(300);
+      await dragItem(page, 35, 'door.hit');
+      await until(page, 'label', 'finalpages', 8000);
+      await page.waitForTimeout(500);
+      const end = await measure('end screen');
+      for (const c of ['again_btn', 'morePanel.b1', 'morePanel.yes', 'morePanel.no']) {
+        assert.ok(end.includes(c), `${name}: ${c} not pressable on the end screen (${end})`);
+      }
       const report = [...sizes].map(([p, s]) => `${p} ${s}`).sort().join('\n');
       writeFileSync(join(outDir, `controls-${name}.txt`), report + '\n');
       assert.deepEqual(small, [], `${name}: controls under 44 CSS px`);
@@ -561,7 +637,6 @@ test('a reload mid-game offers Continue, which brings back the scene, the bar, t
 // The full-game route (tests/scenarios/full_game.txt) played in the browser by the player's input,
 // stopping at some of its `# step ID` lines to ask for a hint: the walkthrough opens beside the game
 // at that step, shown first, with the steps before it folded away. The page's steps are the route's.
-const ROUTE = resolve(buildDir, '..', 'tests', 'scenarios', 'full_game.txt');
 
 function routeLines() {
   const out = [];
@@ -600,14 +675,7 @@ async function play(page, words) {
       await page.mouse.move(p.x, p.y);
       return verb === 'press' ? page.mouse.down() : page.mouse.up();
     }
-    case 'drag': {
-      const from = await where(page, `pannals.content.md${a[0]}`);
-      await page.mouse.move(from.x, from.y);
-      await page.mouse.down();
-      const to = await where(page, a[1]);
-      await page.mouse.move(to.x, to.y, {steps: 4});
-      return page.mouse.up();
-    }
+    case 'drag': return dragItem(page, a[0], a[1]);
     case 'expect':
       if (a[0] === 'label') assert.equal((await dump(page)).label, a[1]);
       return;
