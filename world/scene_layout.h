@@ -7,7 +7,7 @@
 //   the middle
 //           with a small lacquered box on it (mv2, "f10"), a wall shelf at right with a casket (mv3,
 //           "f11"); a devil figurine lies on the floor in front of the desk (devil4).
-//   "f1"    the painting wall: a large framed painting at left, the gem panel behind it (mv4, "f12");
+//   "f1"    the painting wall: a large framed painting at left, the gem puzzle behind its canvas (mv4, "f12");
 //           a tall cabinet in the middle with four shape slots (mv5, "f13"); a low chest on the floor at
 //           right with three knife slots (mv6, "f14").
 //   "f2"    the bookcase wall: a bookcase at left with a box on its upper shelf (mv7, "f15") and one on
@@ -92,7 +92,7 @@ inline constexpr HotspotPlace kHotspotPlaces[] = {
     {.n = 2, .box = {420, 195, 120, 105}},  // lacquered box on the desk
     {.n = 3, .box = {650, 125, 130, 105}},  // casket on the wall shelf
     // "f1"
-    {.n = 4, .box = {200, 95, 160, 130}},   // the painting (gem panel)
+    {.n = 4, .box = {200, 95, 160, 130}},   // the painting (the gem puzzle behind its canvas)
     {.n = 5, .box = {430, 150, 150, 125}},  // tall cabinet, shape slots
     {.n = 6, .box = {660, 330, 160, 120}},  // low chest, knife slots
     // "f2"
