@@ -10,6 +10,8 @@
 //     --sim-services   simulated ad, video, push and rating services (steered by `service`)
 //     --check-invariants  check the game's invariants after every line; the first breach fails its
 //                      line (exit 1, the message names the invariant)
+//     --check-damage   paint every frame as a window does (only what changed) and compare each
+//                      picture with a full paint; the first difference fails its line
 //     --ignore-breach KIND  with --check-invariants: pass over breaches of this kind (the start of
 //                      the text after "invariant "), as a monkey's finding that follows another does
 #include <cstdio>
@@ -47,11 +49,13 @@ int main(int argc, char** argv) {
       opt.simServices = true;
     } else if (a == "--check-invariants") {
       opt.checkInvariants = true;
+    } else if (a == "--check-damage") {
+      opt.checkDamage = true;
     } else if (a == "--ignore-breach") {
       opt.ignoreBreaches.push_back(need("a kind of breach"));
     } else if (a == "-h" || a == "--help") {
       std::cout << "usage: roomescape-headless [--data-dir DIR] [--arm] [--offline] [--scale S] [--echo-log] "
-                   "[--sim-services] [--check-invariants] [--ignore-breach KIND] SCRIPT|-\n";
+                   "[--sim-services] [--check-invariants] [--check-damage] [--ignore-breach KIND] SCRIPT|-\n";
       return 0;
     } else if (script.empty()) {
       script = a;

@@ -1,7 +1,8 @@
 # Native backends: the headless runner, and (with SDL2 and Cairo) the renderer and the desktop window.
 # The headless host (the game on a virtual clock) and the monkey that plays it, for both binaries and
 # the unit tests.
-add_library(re_headless STATIC backends/headless/headless_host.cpp backends/headless/monkey.cpp)
+add_library(re_headless STATIC backends/headless/headless_host.cpp backends/headless/monkey.cpp
+            backends/headless/damage_check.cpp)
 target_link_libraries(re_headless PUBLIC re_analysis re_game re_runner)
 add_executable(roomescape-headless app/headless_main.cpp)
 target_link_libraries(roomescape-headless PRIVATE re_headless)

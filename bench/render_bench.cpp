@@ -175,6 +175,11 @@ void BM_SteadyFrame(benchmark::State& state, std::string screen, Size s) {
   cairo_backend::FramePainter painter;
   painter.paint(engine.render(), s.w, s.h);
   Change change{engine, screen};
+  // Warm: the painter has seen where the changes begin and keeps a picture of what lies below.
+  for (int i = 0; i < 3; ++i) {
+    change.next();
+    painter.paint(engine.render(), s.w, s.h);
+  }
   Tally t;
   for (auto _ : state) {
     state.PauseTiming();

@@ -191,7 +191,30 @@ void DrawList::fillEllipse(double cx, double cy, double rx, double ry, const Pai
   fill(p);
 }
 
+int32_t DrawList::openSpan() {
+  Span s;
+  s.begin = s.end = static_cast<uint32_t>(cmds_.size());
+  s.parent = open_;
+  spans_.push_back(s);
+  return open_ = static_cast<int32_t>(spans_.size() - 1);
+}
+
+void DrawList::closeSpan(int32_t span) {
+  if (span < 0 || span >= static_cast<int32_t>(spans_.size())) return;
+  Span& s = spans_[span];
+  s.end = static_cast<uint32_t>(cmds_.size());
+  open_ = s.parent;
+}
+
 void DrawList::append(const DrawList& o) {
+  uint32_t cmdBase = static_cast<uint32_t>(cmds_.size());
+  int32_t spanBase = static_cast<int32_t>(spans_.size());
+  for (Span s : o.spans_) {
+    s.begin += cmdBase;
+    s.end += cmdBase;
+    s.parent = s.parent < 0 ? open_ : s.parent + spanBase;
+    spans_.push_back(s);
+  }
   int32_t paintBase = static_cast<int32_t>(paints_.size());
   int32_t textBase = static_cast<int32_t>(texts_.size());
   paints_.insert(paints_.end(), o.paints_.begin(), o.paints_.end());
@@ -207,10 +230,33 @@ void DrawList::clear() {
   cmds_.clear();
   paints_.clear();
   texts_.clear();
+  spans_.clear();
+  open_ = -1;
 }
 
+namespace {
+
+bool sameColor(const Color& p, const Color& q) {
+  return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+}
+
+bool samePaint(const Paint& p, const Paint& q) {
+  if (p.kind != q.kind || !sameColor(p.color, q.color) || p.x0 != q.x0 || p.y0 != q.y0 || p.r0 != q.r0 ||
+      p.x1 != q.x1 || p.y1 != q.y1 || p.r1 != q.r1 || p.stops.size() != q.stops.size())
+    return false;
+  for (size_t k = 0; k < p.stops.size(); ++k)
+    if (p.stops[k].offset != q.stops[k].offset || !sameColor(p.stops[k].color, q.stops[k].color)) return false;
+  return true;
+}
+
+bool sameText(const TextRun& p, const TextRun& q) {
+  return p.text == q.text && p.style.size == q.style.size && sameColor(p.style.color, q.style.color) &&
+         p.style.align == q.style.align && p.style.valign == q.style.valign && p.style.bold == q.style.bold;
+}
+
+}  // namespace
+
 bool sameDrawing(const DrawList& a, const DrawList& b) {
-  auto sameColor = [](const Color& p, const Color& q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
   if (a.cmds().size() != b.cmds().size() || a.paints().size() != b.paints().size() ||
       a.texts().size() != b.texts().size())
     return false;
@@ -218,19 +264,26 @@ bool sameDrawing(const DrawList& a, const DrawList& b) {
     const Cmd &p = a.cmds()[i], &q = b.cmds()[i];
     if (p.op != q.op || p.ref != q.ref || !std::equal(p.a, p.a + 6, q.a)) return false;
   }
-  for (size_t i = 0; i < a.paints().size(); ++i) {
-    const Paint &p = a.paints()[i], &q = b.paints()[i];
-    if (p.kind != q.kind || !sameColor(p.color, q.color) || p.x0 != q.x0 || p.y0 != q.y0 || p.r0 != q.r0 ||
-        p.x1 != q.x1 || p.y1 != q.y1 || p.r1 != q.r1 || p.stops.size() != q.stops.size())
-      return false;
-    for (size_t k = 0; k < p.stops.size(); ++k)
-      if (p.stops[k].offset != q.stops[k].offset || !sameColor(p.stops[k].color, q.stops[k].color)) return false;
-  }
-  for (size_t i = 0; i < a.texts().size(); ++i) {
-    const TextRun &p = a.texts()[i], &q = b.texts()[i];
-    if (p.text != q.text || p.style.size != q.style.size || !sameColor(p.style.color, q.style.color) ||
-        p.style.align != q.style.align || p.style.valign != q.style.valign || p.style.bold != q.style.bold)
-      return false;
+  for (size_t i = 0; i < a.paints().size(); ++i)
+    if (!samePaint(a.paints()[i], b.paints()[i])) return false;
+  for (size_t i = 0; i < a.texts().size(); ++i)
+    if (!sameText(a.texts()[i], b.texts()[i])) return false;
+  return true;
+}
+
+bool sameCommands(const DrawList& a, uint32_t ab, uint32_t ae, const DrawList& b, uint32_t bb, uint32_t be) {
+  if (ae - ab != be - bb) return false;
+  for (uint32_t i = ab, k = bb; i < ae; ++i, ++k) {
+    const Cmd &p = a.cmds()[i], &q = b.cmds()[k];
+    if (p.op != q.op || !std::equal(p.a, p.a + 6, q.a)) return false;
+    auto in = [](int32_t ref, size_t n) { return ref >= 0 && static_cast<size_t>(ref) < n; };
+    if (p.op == Op::Fill || p.op == Op::Stroke) {
+      bool pa = in(p.ref, a.paints().size()), qa = in(q.ref, b.paints().size());
+      if (pa != qa || (pa && !samePaint(a.paints()[p.ref], b.paints()[q.ref]))) return false;
+    } else if (p.op == Op::Text) {
+      bool pa = in(p.ref, a.texts().size()), qa = in(q.ref, b.texts().size());
+      if (pa != qa || (pa && !sameText(a.texts()[p.ref], b.texts()[q.ref]))) return false;
+    }
   }
   return true;
 }

@@ -89,6 +89,16 @@ struct TextRun {
   TextStyle style;
 };
 
+// The stretch of a list one node of the tree drew, its children's drawing included: commands
+// [begin, end), and the area of the stage its drawing covers (measureSpans in platform/damage.h
+// fills it in; empty when it draws nothing). Spans come in the order they open, so a span's
+// descendants follow it and lie inside its stretch.
+struct Span {
+  uint32_t begin = 0, end = 0;
+  Rect box;
+  int32_t parent = -1;
+};
+
 class DrawList {
  public:
   void save();
@@ -121,6 +131,11 @@ class DrawList {
   void fillRect(double x, double y, double w, double h, const Paint& p);
   void fillEllipse(double cx, double cy, double rx, double ry, const Paint& p);
 
+  // Marks the stretch one node draws (the engine's tree walk does this): open before its first
+  // command, close after its last.
+  int32_t openSpan();
+  void closeSpan(int32_t span);
+
   void append(const DrawList& other);
   void clear();
   bool empty() const { return cmds_.empty(); }
@@ -128,16 +143,24 @@ class DrawList {
   const std::vector<Cmd>& cmds() const { return cmds_; }
   const std::vector<Paint>& paints() const { return paints_; }
   const std::vector<TextRun>& texts() const { return texts_; }
+  const std::vector<Span>& spans() const { return spans_; }
+  std::vector<Span>& spansForMeasure() { return spans_; }
 
  private:
   Cmd& push(Op op);
   std::vector<Cmd> cmds_;
   std::vector<Paint> paints_;
   std::vector<TextRun> texts_;
+  std::vector<Span> spans_;
+  int32_t open_ = -1;  // the innermost span still open
 };
 
 // Whether two lists draw exactly the same picture command for command: a frame whose list is the one
 // on screen is neither rasterised nor presented again (desktop and web alike).
 bool sameDrawing(const DrawList& a, const DrawList& b);
+
+// Whether commands [ab, ae) of `a` draw what commands [bb, be) of `b` draw (paints and texts
+// compared by content).
+bool sameCommands(const DrawList& a, uint32_t ab, uint32_t ae, const DrawList& b, uint32_t bb, uint32_t be);
 
 }  // namespace pf

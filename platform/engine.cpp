@@ -5,6 +5,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/damage.h"
+
 namespace pf {
 
 namespace {
@@ -69,6 +71,7 @@ void Engine::advanceTo(int64_t t) {
       timers_.setNow(nextFrame);
       ++frame_;
       runFrame();
+      if (frameDone) frameDone();
       continue;
     }
     timers_.setNow(std::max(timers_.now(), t));
@@ -165,6 +168,8 @@ void walk(const Node& n, DrawList& out, const Matrix& toStage, const Rect& visib
       if (!r.intersects(seen)) return;
     }
   }
+  // The span lets a painter repaint only what changed (platform/damage.h).
+  int32_t span = culling ? out.openSpan() : -1;
   out.save();
   if (!n.mask.empty()) {  // the window is fixed in the parent: clip before the node's own transform
     out.beginPath();
@@ -176,6 +181,7 @@ void walk(const Node& n, DrawList& out, const Matrix& toStage, const Rect& visib
   n.draw(out);
   for (auto& c : n.children()) walk(*c, out, m, seen, culling);
   out.restore();
+  if (culling) out.closeSpan(span);
 }
 
 }  // namespace
@@ -188,6 +194,7 @@ DrawList Engine::render() const {
   PhaseScope scope(phase_, FramePhase::Render);
   DrawList dl;
   for (auto& c : stage_->children()) walk(*c, dl, Matrix{}, stage_->bounds(), true);
+  measureSpans(dl);
   return dl;
 }
 

@@ -81,6 +81,8 @@ class Engine {
   void startLoop(const std::string& loop);
   void stopLoop();
   std::function<bool()> soundHeld;
+  // Called after each frame has run, where a window would paint (the headless damage check does).
+  std::function<void()> frameDone;
 
  private:
   void runFrame();

@@ -20,7 +20,7 @@ endif()
 set(dir ${OUT}/${n})
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
-execute_process(COMMAND ${BIN} ${data} ${args} ${SCRIPT}
+execute_process(COMMAND ${BIN} ${data} ${args} ${EXTRA} ${SCRIPT}
   WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL want)
   message(FATAL_ERROR "${n}: exit ${rc}, wanted ${want}\n${out}\n${err}")

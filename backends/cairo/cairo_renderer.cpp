@@ -70,13 +70,6 @@ cairo_pattern_t* makePattern(const pf::Paint& p, double alpha) {
   return pat;
 }
 
-// What Save/Restore bracket besides Cairo's own state: the alpha, and whether a collapsed
-// transform (a scale of zero) makes everything inside invisible.
-struct Bracket {
-  double alpha = 1;
-  bool collapsed = false;
-};
-
 void drawText(cairo_t* cr, const pf::TextRun& run, double x, double y, double alpha) {
   const pf::TextStyle& st = run.style;
   if (!(st.size > 0) || !std::isfinite(st.size)) return;
@@ -154,14 +147,33 @@ cairo_font_face_t* fontFace(bool bold) {
   return face;
 }
 
-void replay(cairo_t* cr, const pf::DrawList& list) {
-  const auto& paints = list.paints();
-  const auto& texts = list.texts();
-  std::vector<Bracket> stack;
-  Bracket cur;
-  cairo_save(cr);
-  cairo_new_path(cr);
-  for (const pf::Cmd& c : list.cmds()) {
+Replayer::Replayer(cairo_t* cr, const pf::DrawList& list) : cr_(cr), list_(list) {
+  cairo_save(cr_);
+  cairo_new_path(cr_);
+}
+
+Replayer::~Replayer() {
+  while (!stack_.empty()) {  // close brackets the list left open
+    stack_.pop_back();
+    cairo_restore(cr_);
+  }
+  cairo_new_path(cr_);
+  cairo_restore(cr_);
+}
+
+void Replayer::play(const std::vector<pf::Run>& runs, bool paint) {
+  for (const pf::Run& r : runs) play(r.begin, r.end, paint);
+}
+
+void Replayer::play(uint32_t begin, uint32_t end, bool paint) {
+  cairo_t* cr = cr_;
+  const auto& paints = list_.paints();
+  const auto& texts = list_.texts();
+  const auto& cmds = list_.cmds();
+  auto& stack = stack_;
+  Replayer::Bracket& cur = cur_;
+  for (uint32_t i = begin; i < end && i < cmds.size(); ++i) {
+    const pf::Cmd& c = cmds[i];
     const double* a = c.a;
     if (c.op == pf::Op::Save) {
       stack.push_back(cur);
@@ -222,6 +234,7 @@ void replay(cairo_t* cr, const pf::DrawList& list) {
         if (finite(a, 4)) cairo_rectangle(cr, a[0], a[1], a[2], a[3]);
         break;
       case pf::Op::Fill: {
+        if (!paint) break;
         if (c.ref < 0 || c.ref >= static_cast<int32_t>(paints.size()) || cur.alpha <= 0) break;
         cairo_pattern_t* pat = makePattern(paints[c.ref], cur.alpha);
         cairo_set_source(cr, pat);
@@ -231,6 +244,7 @@ void replay(cairo_t* cr, const pf::DrawList& list) {
         break;
       }
       case pf::Op::Stroke: {
+        if (!paint) break;
         if (c.ref < 0 || c.ref >= static_cast<int32_t>(paints.size()) || cur.alpha <= 0) break;
         if (!(a[0] > 0) || !std::isfinite(a[0])) break;
         cairo_pattern_t* pat = makePattern(paints[c.ref], cur.alpha);
@@ -252,6 +266,7 @@ void replay(cairo_t* cr, const pf::DrawList& list) {
         cairo_clip_preserve(cr);
         break;
       case pf::Op::Text:
+        if (!paint) break;
         if (c.ref < 0 || c.ref >= static_cast<int32_t>(texts.size()) || cur.alpha <= 0 || !finite(a, 2)) break;
         drawText(cr, texts[c.ref], a[0], a[1], cur.alpha);
         break;
@@ -260,12 +275,14 @@ void replay(cairo_t* cr, const pf::DrawList& list) {
         break;
     }
   }
-  while (!stack.empty()) {  // close brackets the list left open
-    stack.pop_back();
-    cairo_restore(cr);
-  }
-  cairo_new_path(cr);
-  cairo_restore(cr);
+}
+
+void replay(cairo_t* cr, const pf::DrawList& list, const std::vector<pf::Run>* runs) {
+  Replayer r(cr, list);
+  if (runs)
+    r.play(*runs);
+  else
+    r.play(0, static_cast<uint32_t>(list.cmds().size()));
 }
 
 bool writePng(const pf::DrawList& list, int width, int height, double scale, const std::string& path,

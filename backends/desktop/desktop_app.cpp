@@ -150,11 +150,18 @@ bool App::render(bool force) {
     surfW_ = pw, surfH_ = ph;
     force = true;
   }
-  if (!painter_.paint(engine_->render(), pw, ph, force).presented) return false;
+  auto painted = painter_.paint(engine_->render(), pw, ph, force);
+  if (!painted.presented) return false;
   if (texture_) {
+    // Only the rectangles that changed go up to the texture.
     cairo_surface_t* surface = painter_.surface();
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface),
-                      cairo_image_surface_get_stride(surface));
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (const auto& p : painted.rects) {
+      SDL_Rect r{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+      SDL_UpdateTexture(texture_, &r, data + static_cast<size_t>(p.y0) * stride + static_cast<size_t>(p.x0) * 4,
+                        stride);
+    }
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   }

@@ -50,6 +50,10 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simul
   set.storage = storage_.get();
   if (opt.simServices) sim_.install(set);
   engine_ = std::make_unique<pf::Engine>(set);
+  if (opt.checkDamage) {
+    damage_ = std::make_unique<DamageCheck>();
+    engine_->frameDone = [this] { damage_->frame(engine_->render(), engine_->frameCount()); };
+  }
   game::start(*engine_);
   auto state = std::make_shared<pf::StateDump>(game::stateDump(*engine_));
   if (opt.simServices) addServiceState(*state);
@@ -59,6 +63,9 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simul
 }
 
 HeadlessGame::~HeadlessGame() {
+  if (damage_ && damage_->fault().empty())
+    std::cerr << "damage check: " << damage_->presented() << " frames presented, " << damage_->partial()
+              << " of them repainted in part, each equal to a full paint\n";
   engine_.reset();
 }
 
@@ -80,8 +87,13 @@ runner::Host HeadlessGame::host() {
   };
   h.network = [this](bool online) { services_.network.setOnline(online); };
   h.key = [this](const std::string& k) { services_.system.fire(pf::LifecycleEvent::Key, k); };
-  if (opt_.checkInvariants) {
+  if (opt_.checkInvariants || damage_) {
     h.afterLine = [this](std::string* why) {
+      if (damage_ && !damage_->fault().empty()) {
+        *why = "damage: " + damage_->fault();
+        return false;
+      }
+      if (!opt_.checkInvariants) return true;
       auto found = breaches();
       if (found.empty()) return true;
       *why = "invariant " + found.front().invariant + ": " + found.front().detail;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/invariants.h"
+#include "backends/headless/damage_check.h"
 #include "backends/headless/script_runner.h"
 #include "platform/engine.h"
 #include "platform/services.h"
@@ -34,6 +35,9 @@ struct Options {
   // Kinds of breach (analysis::breachKind, or the start of one) passed over: a finding that needs
   // the state after another, already reported, replays past it.
   std::vector<std::string> ignoreBreaches;
+  // Every frame painted as a window paints it (only what changed) and compared with a full paint;
+  // the first difference fails the line it happened in.
+  bool checkDamage = false;
 };
 
 // Stores kept in memory with the file stores' rules: a store's values are what its last flush()
@@ -72,6 +76,7 @@ class HeadlessGame {
   std::unique_ptr<pf::Engine> engine_;
   std::shared_ptr<const pf::StateDump> state_;  // the game's keys, the services' and the pages opened
   bool background_ = false;
+  std::unique_ptr<DamageCheck> damage_;
 };
 
 // Plays a script whose `relaunch` lines start the program again: each part of it runs in a game of

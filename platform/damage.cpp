@@ -1,0 +1,315 @@
+// Node-by-node comparison of two draw lists and the commands a partial repaint replays.
+#include "platform/damage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+// The spans of a list as a tree: first child and next sibling of each, and the top ones.
+struct Tree {
+  const DrawList& list;
+  std::vector<int32_t> firstChild, nextSibling;
+  std::vector<int32_t> roots;
+
+  explicit Tree(const DrawList& l) : list(l) {
+    const auto& spans = l.spans();
+    firstChild.assign(spans.size(), -1);
+    nextSibling.assign(spans.size(), -1);
+    std::vector<int32_t> lastChild(spans.size(), -1);
+    int32_t lastRoot = -1;
+    for (int32_t i = 0; i < static_cast<int32_t>(spans.size()); ++i) {
+      int32_t p = spans[i].parent;
+      int32_t& prev = p < 0 ? lastRoot : lastChild[p];
+      if (prev < 0) {
+        if (p < 0)
+          roots.push_back(i);
+        else
+          firstChild[p] = i;
+      } else {
+        nextSibling[prev] = i;
+        if (p < 0) roots.push_back(i);
+      }
+      prev = i;
+    }
+  }
+
+  std::vector<int32_t> children(int32_t s) const {
+    std::vector<int32_t> out;
+    for (int32_t c = firstChild[s]; c >= 0; c = nextSibling[c]) out.push_back(c);
+    return out;
+  }
+  const Span& span(int32_t s) const { return list.spans()[s]; }
+};
+
+struct Diff {
+  const Tree& a;
+  const Tree& b;
+  std::vector<Rect>& out;
+  bool whole = false;
+
+  bool same(int32_t x, int32_t y) const {
+    const Span &p = a.span(x), &q = b.span(y);
+    return sameCommands(a.list, p.begin, p.end, b.list, q.begin, q.end);
+  }
+
+  // The commands of a span outside its children's stretches, compared between the two lists.
+  // With more or fewer children the commands between them must be none (as the tree walk draws
+  // them, one after the other) and those before and after the same.
+  bool sameOwn(int32_t x, const std::vector<int32_t>& xc, int32_t y, const std::vector<int32_t>& yc) const {
+    if (xc.size() != yc.size()) {
+      if (xc.empty() || yc.empty()) return false;
+      auto packed = [](const Tree& t, const std::vector<int32_t>& cs) {
+        for (size_t i = 1; i < cs.size(); ++i)
+          if (t.span(cs[i]).begin != t.span(cs[i - 1]).end) return false;
+        return true;
+      };
+      return packed(a, xc) && packed(b, yc) &&
+             sameCommands(a.list, a.span(x).begin, a.span(xc.front()).begin, b.list, b.span(y).begin,
+                          b.span(yc.front()).begin) &&
+             sameCommands(a.list, a.span(xc.back()).end, a.span(x).end, b.list, b.span(yc.back()).end, b.span(y).end);
+    }
+    uint32_t pa = a.span(x).begin, pb = b.span(y).begin;
+    for (size_t i = 0; i <= xc.size(); ++i) {
+      uint32_t ea = i < xc.size() ? a.span(xc[i]).begin : a.span(x).end;
+      uint32_t eb = i < yc.size() ? b.span(yc[i]).begin : b.span(y).end;
+      if (!sameCommands(a.list, pa, ea, b.list, pb, eb)) return false;
+      if (i < xc.size()) pa = a.span(xc[i]).end, pb = b.span(yc[i]).end;
+    }
+    return true;
+  }
+
+  void damage(const Rect& r) {
+    if (!r.empty()) out.push_back(r);  // a node that draws nothing damages nothing
+  }
+
+  void pair(int32_t x, int32_t y) {
+    if (whole || same(x, y)) return;
+    std::vector<int32_t> xc = a.children(x), yc = b.children(y);
+    if (sameOwn(x, xc, y, yc)) {
+      siblings(xc, yc);
+      return;
+    }
+    damage(a.span(x).box);
+    damage(b.span(y).box);
+  }
+
+  // Two rows of siblings: the same ones at either end are skipped, the rest paired when the rows
+  // are as long, else all damaged.
+  void siblings(const std::vector<int32_t>& xs, const std::vector<int32_t>& ys) {
+    size_t head = 0, tail = 0;
+    while (head < xs.size() && head < ys.size() && same(xs[head], ys[head])) ++head;
+    while (tail < xs.size() - head && tail < ys.size() - head &&
+           same(xs[xs.size() - 1 - tail], ys[ys.size() - 1 - tail]))
+      ++tail;
+    size_t nx = xs.size() - head - tail, ny = ys.size() - head - tail;
+    for (size_t i = 0; i < std::max(nx, ny) && !whole; ++i) {
+      if (nx == ny) {
+        pair(xs[head + i], ys[head + i]);
+      } else {
+        if (i < nx) damage(a.span(xs[head + i]).box);
+        if (i < ny) damage(b.span(ys[head + i]).box);
+      }
+    }
+  }
+};
+
+// The commands outside every top span, compared between the lists.
+bool sameLoose(const Tree& a, const Tree& b) {
+  if (a.roots.size() != b.roots.size()) return false;
+  uint32_t pa = 0, pb = 0;
+  for (size_t i = 0; i <= a.roots.size(); ++i) {
+    uint32_t ea = i < a.roots.size() ? a.span(a.roots[i]).begin : static_cast<uint32_t>(a.list.cmds().size());
+    uint32_t eb = i < b.roots.size() ? b.span(b.roots[i]).begin : static_cast<uint32_t>(b.list.cmds().size());
+    if (!sameCommands(a.list, pa, ea, b.list, pb, eb)) return false;
+    if (i < a.roots.size()) pa = a.span(a.roots[i]).end, pb = b.span(b.roots[i]).end;
+  }
+  return true;
+}
+
+// A box that can be a line or a point (Rect calls those empty).
+struct Ink {
+  double l = 0, t = 0, r = 0, b = 0;
+  bool any = false;
+  void add(Point p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    if (!any) {
+      l = r = p.x, t = b = p.y, any = true;
+      return;
+    }
+    l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+  }
+  void add(const Ink& o) {
+    if (o.any) add(Point{o.l, o.t}), add(Point{o.r, o.b});
+  }
+  void addRect(const Matrix& m, double x, double y, double w, double h) {
+    add(m.apply(Point{x, y})), add(m.apply(Point{x + w, y})), add(m.apply(Point{x, y + h})),
+        add(m.apply(Point{x + w, y + h}));
+  }
+  Ink grown(double by) const { return any ? Ink{l - by, t - by, r + by, b + by, true} : Ink{}; }
+  Ink cut(const Ink& clip) const {
+    if (!any || !clip.any) return {};
+    Ink k{std::max(l, clip.l), std::max(t, clip.t), std::min(r, clip.r), std::min(b, clip.b), true};
+    if (k.l > k.r || k.t > k.b) return {};
+    return k;
+  }
+  Rect rect() const { return any ? Rect{l, t, r - l, b - t} : Rect{}; }
+};
+
+// How far a stroke, antialiasing or a text's estimate may reach past what the numbers say.
+constexpr double kInkMargin = 2;
+
+bool meetsAny(const Rect& box, const std::vector<Rect>& areas) {
+  for (const Rect& r : areas)
+    if (box.intersects(r)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after, const Rect& stage) {
+  std::vector<Rect> out;
+  if (sameDrawing(before, after)) return out;
+  Tree a(before), b(after);
+  if (a.roots.empty() || b.roots.empty() || !sameLoose(a, b)) return {stage};
+  Diff d{a, b, out};
+  d.siblings(a.roots, b.roots);
+  if (d.whole) return {stage};
+  for (Rect& r : out) r = r.intersection(stage);
+  std::erase_if(out, [](const Rect& r) { return r.empty(); });
+  return out;
+}
+
+void measureSpans(DrawList& list) {
+  const auto& cmds = list.cmds();
+  auto& spans = list.spansForMeasure();
+  struct State {
+    Matrix m;
+    Ink clip;
+  };
+  const double huge = 1e7;
+  std::vector<State> saved;
+  State cur{Matrix{}, Ink{-huge, -huge, huge, huge, true}};
+  Ink path;
+  // The spans open at the command being measured, innermost last, with what they drew so far.
+  std::vector<std::pair<int32_t, Ink>> open;
+  size_t next = 0;
+  auto close = [&](uint32_t at) {
+    while (!open.empty() && spans[open.back().first].end <= at) {
+      auto [s, ink] = open.back();
+      open.pop_back();
+      spans[s].box = ink.rect();
+      if (!open.empty()) open.back().second.add(ink);
+    }
+  };
+  for (uint32_t i = 0; i <= cmds.size(); ++i) {
+    close(i);
+    while (next < spans.size() && spans[next].begin <= i) open.push_back({static_cast<int32_t>(next++), Ink{}});
+    if (i == cmds.size()) break;
+    const Cmd& c = cmds[i];
+    const double* a = c.a;
+    Ink drawn;
+    switch (c.op) {
+      case Op::Save:
+        saved.push_back(cur);
+        break;
+      case Op::Restore:
+        if (!saved.empty()) cur = saved.back(), saved.pop_back();
+        break;
+      case Op::Transform:
+        cur.m = cur.m * Matrix{a[0], a[1], a[2], a[3], a[4], a[5]};
+        break;
+      case Op::BeginPath:
+        path = {};
+        break;
+      case Op::MoveTo:
+      case Op::LineTo:
+        path.add(cur.m.apply(Point{a[0], a[1]}));
+        break;
+      case Op::CurveTo:  // a cubic lies within its control points
+        for (int k = 0; k < 6; k += 2) path.add(cur.m.apply(Point{a[k], a[k + 1]}));
+        break;
+      case Op::Arc:  // within the square round its circle
+        path.addRect(cur.m, a[0] - a[2], a[1] - a[2], 2 * a[2], 2 * a[2]);
+        break;
+      case Op::Rect:
+        path.addRect(cur.m, a[0], a[1], a[2], a[3]);
+        break;
+      case Op::Fill:
+        drawn = path;
+        break;
+      case Op::Stroke: {
+        // Half the width in stage units (the larger axis), a miter's spike up to its limit of 10.
+        double sx = std::hypot(cur.m.a, cur.m.b), sy = std::hypot(cur.m.c, cur.m.d);
+        double half = a[0] / 2 * std::max(sx, sy);
+        if (static_cast<LineJoin>(static_cast<int>(a[2])) == LineJoin::Miter) half *= 10;
+        drawn = path.grown(std::isfinite(half) ? half : huge);
+        break;
+      }
+      case Op::Clip:
+        cur.clip = cur.clip.cut(path);
+        break;
+      case Op::Text:
+        if (c.ref >= 0 && static_cast<size_t>(c.ref) < list.texts().size()) {
+          // No font metrics here: an em a character and more than a line's height either way is
+          // more than any glyph of the embedded faces takes.
+          const TextRun& run = list.texts()[c.ref];
+          double em = run.style.size, widest = 0, chars = 0;
+          int lines = 1;
+          for (unsigned char ch : run.text) {
+            if (ch == '\n') {
+              widest = std::max(widest, chars), chars = 0, ++lines;
+            } else if ((ch & 0xc0) != 0x80) {
+              ++chars;
+            }
+          }
+          double w = std::max(widest, chars) * em;
+          double x = run.style.align == Align::Center  ? a[0] - w / 2
+                     : run.style.align == Align::Right ? a[0] - w
+                                                       : a[0];
+          double tall = (lines - 1) * em * 1.2;
+          drawn.addRect(cur.m, x - em / 2, a[1] - 1.5 * em - tall, w + em, 3 * em + 2 * tall);
+        }
+        break;
+      case Op::Alpha:
+      case Op::ClosePath:
+        break;
+    }
+    if (drawn.any && !open.empty()) open.back().second.add(drawn.grown(kInkMargin).cut(cur.clip));
+  }
+  close(static_cast<uint32_t>(cmds.size()) + 1);
+}
+
+uint32_t firstDifference(const DrawList& a, const DrawList& b) {
+  uint32_t n = static_cast<uint32_t>(std::min(a.cmds().size(), b.cmds().size()));
+  for (uint32_t i = 0; i < n; ++i)
+    if (!sameCommands(a, i, i + 1, b, i, i + 1)) return i;
+  return n;
+}
+
+RepaintPlan planRepaint(const DrawList& list, uint32_t from, const std::vector<Rect>& areas) {
+  RepaintPlan plan;
+  uint32_t n = static_cast<uint32_t>(list.cmds().size());
+  from = std::min(from, n);
+  // Stretches kept, in order; cut at `from` into the two plans.
+  std::vector<Run> kept;
+  uint32_t cursor = 0, skipEnd = 0;
+  for (const Span& s : list.spans()) {
+    if (s.begin < skipEnd) continue;  // inside a stretch already left out
+    bool before = s.end <= from && s.end > s.begin;
+    bool away = s.begin >= from && !meetsAny(s.box, areas);
+    if (!before && !away) continue;
+    if (s.begin > cursor) kept.push_back({cursor, s.begin});
+    cursor = skipEnd = s.end;
+  }
+  if (n > cursor) kept.push_back({cursor, n});
+  for (const Run& r : kept) {
+    if (r.begin < from) plan.setup.push_back({r.begin, std::min(r.end, from)});
+    if (r.end > from) plan.paint.push_back({std::max(r.begin, from), r.end});
+  }
+  return plan;
+}
+
+}  // namespace pf

@@ -1,0 +1,49 @@
+// What changed between two frames' draw lists, and which commands a repaint of those areas needs.
+//
+// The engine's tree walk marks each node's stretch of the list (DrawList::openSpan), and
+// measureSpans works out the area of the stage each covers. Two lists are compared node by node: a node whose commands
+// are the same in both costs nothing; a node whose own commands are the same and has as many children is looked into;
+// any other change damages what the node covered before and covers now. A changed list without spans damages the whole
+// stage.
+//
+// Repainting a damaged area means going on from a picture of the unchanged start of the list and
+// replaying what follows, except the stretches of nodes that lie wholly outside the area. Inside
+// the area that gives the pixels of the whole frame painted at once, since a node's stretch draws
+// nothing outside its reach.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/draw.h"
+
+namespace pf {
+
+// Fills in each span's box: what its commands cover on the stage, from their paths (control
+// points, the squares round arcs), stroke widths and an estimate of each text's size, within the
+// clip in force, grown by a margin for antialiasing.
+void measureSpans(DrawList& list);
+
+// Stage areas whose pixels may differ between `before` and `after` (none when the two draw the
+// same; `stage` itself when the change cannot be placed).
+std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after, const Rect& stage);
+
+// A stretch of commands to replay, [begin, end).
+struct Run {
+  uint32_t begin = 0, end = 0;
+};
+
+// The first command at which the two lists differ (the shorter one's length when it is the start
+// of the other; the length when they are the same).
+uint32_t firstDifference(const DrawList& a, const DrawList& b);
+
+// A repaint that goes on from a picture of commands [0, from) already painted: `setup` is what
+// before `from` sets the state the rest needs (the spans closed before it left out), `paint` the
+// commands from `from` on that can draw inside `areas` (the spans of known reach that meet none
+// of them left out).
+struct RepaintPlan {
+  std::vector<Run> setup, paint;
+};
+RepaintPlan planRepaint(const DrawList& list, uint32_t from, const std::vector<Rect>& areas);
+
+}  // namespace pf

@@ -1,0 +1,159 @@
+// What changed between two frames: the areas of the stage found by comparing the tree's draw
+// lists node by node, the boxes measured from what each node draws, and the commands a repaint of
+// an area needs.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/damage.h"
+#include "platform/engine.h"
+
+namespace {
+
+using pf::Rect;
+
+// A room of three things: a backdrop over the whole stage, a clock's text, and a box that moves
+// inside a window (a parent with a mask), drawn with a thick outline.
+struct Room {
+  pf::NullServices services;
+  pf::Engine engine{services.set()};
+  std::shared_ptr<pf::Node> root = std::make_shared<pf::Node>("root");
+  pf::Node* backdrop;
+  pf::TextField* clock;
+  pf::Node* window;
+  pf::Node* box;
+  pf::Color wall = pf::rgb(0x553322);
+
+  Room() {
+    engine.setRoot(root);
+    backdrop = root->addChild(std::make_shared<pf::Shape>(
+        "bg", Rect{0, 0, 960, 540}, [this](const pf::Shape&, pf::DrawList& dl) { dl.fillRect(0, 0, 960, 540, wall); }));
+    clock =
+        static_cast<pf::TextField*>(root->addChild(std::make_shared<pf::TextField>("clock", Rect{400, 10, 160, 40})));
+    clock->text = "00:00";
+    window = root->addChild(std::make_shared<pf::Node>("window"));
+    window->mask = {100, 300, 300, 200};
+    box =
+        window->addChild(std::make_shared<pf::Shape>("box", Rect{0, 0, 50, 50}, [](const pf::Shape&, pf::DrawList& dl) {
+          dl.beginPath();
+          dl.rect(0, 0, 50, 50);
+          dl.fill(pf::rgb(0xccaa44));
+          dl.stroke(pf::rgb(0x000000), 10);
+        }));
+    box->x = 150, box->y = 350;
+  }
+};
+
+bool covers(const std::vector<Rect>& areas, pf::Point p) {
+  for (const Rect& r : areas)
+    if (r.contains(p)) return true;
+  return false;
+}
+
+TEST(Damage, TheAreasAreWhereTheChangedNodesDrewBeforeAndDrawNow) {
+  struct Case {
+    const char* what;
+    std::function<void(Room&)> change;
+    std::vector<pf::Point> inside, outside;
+  };
+  const Case cases[] = {
+      {"nothing", [](Room&) {}, {}, {{480, 30}, {10, 10}}},
+      {"the clock's text", [](Room& r) { r.clock->text = "00:01"; }, {{480, 30}}, {{10, 10}, {175, 375}}},
+      // Old and new places of the box, its outline included; the rest of the wall stays.
+      {"the box moves",
+       [](Room& r) { r.box->x = 300; },
+       {{152, 352}, {147, 375}, {325, 375}},
+       {{480, 30}, {10, 10}, {175, 250}}},
+      // Half of it out of the window: what the window hides is not damaged.
+      {"the box moves out of its window",
+       [](Room& r) { r.box->y = 480; },
+       {{175, 375}, {175, 495}},
+       {{175, 515}, {480, 30}}},
+      {"the backdrop's colour", [](Room& r) { r.wall = pf::rgb(0x223355); }, {{10, 10}, {900, 500}}, {}},
+      {"a thing appears",
+       [](Room& r) {
+         r.root
+             ->addChild(std::make_shared<pf::Shape>(
+                 "new", Rect{0, 0, 40, 40},
+                 [](const pf::Shape&, pf::DrawList& dl) { dl.fillRect(700, 0, 40, 40, pf::rgb(0xffffff)); }))
+             ->y = 100;
+       },
+       {{720, 120}},
+       {{10, 10}, {480, 30}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Room room;
+    pf::DrawList before = room.engine.render();
+    c.change(room);
+    pf::DrawList after = room.engine.render();
+    std::vector<Rect> areas = pf::changedAreas(before, after, {0, 0, 960, 540});
+    if (c.inside.empty() && c.outside.empty()) EXPECT_TRUE(areas.empty());
+    for (pf::Point p : c.inside) EXPECT_TRUE(covers(areas, p)) << p.x << "," << p.y;
+    for (pf::Point p : c.outside) EXPECT_FALSE(covers(areas, p)) << p.x << "," << p.y;
+  }
+}
+
+TEST(Damage, ARepaintLeavesOutWhatLiesAwayFromTheAreaAndPaintsNothingBeforeItsStart) {
+  Room room;
+  pf::DrawList list = room.engine.render();
+  const auto& spans = list.spans();
+  ASSERT_GE(spans.size(), 4u);
+  // spans: root, bg, clock, window (box inside)
+  uint32_t clockBegin = spans[2].begin, clockEnd = spans[2].end;
+  pf::RepaintPlan plan = pf::planRepaint(list, spans[1].end, {{420, 15, 20, 20}});
+  auto within = [](const std::vector<pf::Run>& runs, uint32_t i) {
+    for (auto& r : runs)
+      if (i >= r.begin && i < r.end) return true;
+    return false;
+  };
+  EXPECT_FALSE(within(plan.setup, spans[1].begin + 1)) << "the backdrop lies in the picture of the start";
+  EXPECT_TRUE(within(plan.setup, spans[0].begin)) << "the root's bracket opens before";
+  EXPECT_TRUE(within(plan.paint, clockBegin) && within(plan.paint, clockEnd - 1)) << "the clock meets the area";
+  EXPECT_FALSE(within(plan.paint, spans[4].begin)) << "the box is away from it";
+}
+
+TEST(Damage, BoxesHoldStrokesTransformsAndClipsAndNothingDrawnIsNoBox) {
+  pf::DrawList dl;
+  int32_t outer = dl.openSpan();
+  dl.save();
+  dl.translate(100, 100);
+  dl.scale(2, 2);
+  int32_t stroked = dl.openSpan();
+  dl.beginPath();
+  dl.moveTo(0, 0);
+  dl.lineTo(10, 0);  // a line: no area, but a width of 4 (8 on the stage)
+  dl.stroke(pf::rgb(0), 4);
+  dl.closeSpan(stroked);
+  int32_t clipped = dl.openSpan();
+  dl.save();
+  dl.beginPath();
+  dl.rect(0, 0, 5, 5);
+  dl.clip();
+  dl.fillRect(-100, -100, 300, 300, pf::rgb(0xffffff));
+  dl.restore();
+  dl.closeSpan(clipped);
+  int32_t empty = dl.openSpan();
+  dl.beginPath();
+  dl.rect(0, 0, 5, 5);  // a path never painted
+  dl.closeSpan(empty);
+  dl.restore();
+  dl.closeSpan(outer);
+  pf::measureSpans(dl);
+  const auto& s = dl.spans();
+  Rect line = s[stroked].box;
+  EXPECT_LE(line.x, 100 - 4);
+  EXPECT_GE(line.right(), 120 + 4);
+  EXPECT_LE(line.y, 100 - 4);
+  EXPECT_GE(line.bottom(), 100 + 4);
+  Rect cut = s[clipped].box;  // the clip: 100..110 both ways
+  EXPECT_LE(cut.x, 100);
+  EXPECT_GE(cut.right(), 110);
+  EXPECT_LT(cut.right(), 120);
+  EXPECT_TRUE(s[empty].box.empty());
+  EXPECT_GE(s[outer].box.right(), line.right());
+}
+
+}  // namespace
