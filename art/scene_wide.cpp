@@ -225,7 +225,19 @@ void viewMain(DrawList& dl) {
     outlineRect(dl, {bx, crate.bottom() + 8, 16, 9}, 1.2);
   }
   slab(dl, {crate.x - 58, crate.bottom() - 3, crate.w + 68, 11}, 6, kWoodHi, 11);
-  // The small crate beside it on the pallet is the mual's far twin (it opens as its close-up does).
+  // The small crate beside it on the pallet (the mual's, opened in the close-up once the tray is full).
+  Rect small{crate.x - 50, crate.bottom() - 44, 44, 42};
+  contactShadow(dl, small.x + small.w / 2, small.bottom(), 26, 6);
+  for (int i = 0; i < 3; ++i) {
+    Rect p{small.x, small.y + i * small.h / 3, small.w, small.h / 3};
+    woodPlank(dl, p, i % 2 ? kWood : mix(kWood, kWoodHi, 0.2f), 12 + i);
+    outlineRect(dl, p, 1.2);
+  }
+  for (double bx : {small.x, small.right() - 7}) {
+    dl.fillRect(bx, small.y, 7, small.h, kWoodHi);
+    outlineRect(dl, {bx, small.y, 7, small.h}, 1.2);
+  }
+  outlineRect(dl, small, kLineThin);
   // mv2: the writing desk; its top carries the lacquered box.
   double top = footOf(2);
   Rect desk{360, top, 330, 14};

@@ -148,7 +148,12 @@ std::vector<Reveal> table() {
        .offer = "hammer",
        .hit = true,
        .sockets = {"SocketProp.stick1", "SocketProp.stick2", "SocketProp.stick3", "SocketProp.stick4"}},
-      {.kind = "MualRevealProp", .sound = "door", .frames = 10, .done = {&S::biscut_hit}, .offer = "mual"},
+      {.kind = "MualRevealProp",
+       .sound = "door",
+       .frames = 10,
+       .done = {&S::biscut_hit},
+       .offer = "mual",
+       .far = false},
       // Simple containers: a tap on the cover sets its flag and plays the opening.
       {.kind = "Devil2Box",
        .sound = "lid",

@@ -14,7 +14,7 @@ constexpr PropRow kProps[] = {
      .kind = "BiscuitTrayProp",
      .farKind = "BiscuitTrayProp.far",
      .place = kTrayProp},
-    {.scene = "f9", .instance = "ss", .kind = "MualRevealProp", .farKind = "MualRevealProp.far", .place = kMualProp},
+    {.scene = "f9", .instance = "ss", .kind = "MualRevealProp", .farKind = "", .place = kMualProp},
     {.scene = "f10", .instance = "door", .kind = "Devil2Box", .farKind = "Devil2Box.far"},
     {.scene = "f11", .instance = "door", .kind = "Coin1RevealProp", .farKind = "Coin1RevealProp.far"},
     {.scene = "f12", .instance = "door", .kind = "GemPuzzleProp", .farKind = "GemPuzzleFarView"},
@@ -46,32 +46,18 @@ constexpr PropRow kProps[] = {
     {.scene = "f39", .instance = "door", .kind = "KeyRevealProp", .farKind = "KeyRevealProp.far"},
 };
 
-// The far twin of the second prop of a close-up (`ss`), where it has one.
-const PropRow* secondTwinOf(std::string_view closeUp) {
-  for (const auto& p : kProps)
-    if (p.scene == closeUp && p.instance == "ss" && !p.farKind.empty()) return &p;
-  return nullptr;
-}
-
 std::vector<FarTwin> buildFarTwins() {
   std::vector<FarTwin> v;
   for (const auto& h : hotspots()) {
+    const PropRow* p = farTwinOf(h.opens);
     const HotspotPlace* where = hotspotPlace(h.n);
-    if (!where) continue;
-    if (const PropRow* p = farTwinOf(h.opens))
-      v.push_back({.hotspot = h.n,
-                   .wide = h.scene,
-                   .closeUp = h.opens,
-                   .kind = p->farKind,
-                   .instance = "far_" + std::string(h.opens),
-                   .place = farIn(where->twinArea())});
-    if (const PropRow* p = secondTwinOf(h.opens))
-      v.push_back({.hotspot = h.n,
-                   .wide = h.scene,
-                   .closeUp = h.opens,
-                   .kind = p->farKind,
-                   .instance = "far_" + std::string(h.opens) + "_ss",
-                   .place = farIn(where->second)});
+    if (!p || !where) continue;
+    v.push_back({.hotspot = h.n,
+                 .wide = h.scene,
+                 .closeUp = h.opens,
+                 .kind = p->farKind,
+                 .instance = "far_" + std::string(h.opens),
+                 .place = farIn(where->twinArea())});
   }
   return v;
 }
@@ -83,7 +69,7 @@ std::span<const PropRow> closeUpProps() {
 
 const PropRow* farTwinOf(std::string_view closeUp) {
   for (const auto& p : kProps)
-    if (p.scene == closeUp && p.instance == "door" && !p.farKind.empty()) return &p;
+    if (p.scene == closeUp && !p.farKind.empty()) return &p;
   return nullptr;
 }
 

@@ -22,14 +22,13 @@ std::span<const PropRow> closeUpProps();
 // The main prop of a close-up: the one whose far twin the wide view shows (nullptr when none).
 const PropRow* farTwinOf(std::string_view closeUp);
 
-// The far twin in a wide view, drawn in the box of hotspot `n`: the main prop's ("far_<close-up>")
-// and, beside it, the second prop's ("far_<close-up>_ss") where the close-up has one.
+// The far twin in a wide view, drawn in the box of hotspot `n`.
 struct FarTwin {
   int hotspot;
   std::string_view wide;     // the wide view
   std::string_view closeUp;  // the close-up whose prop it mirrors
   std::string_view kind;
-  std::string instance;  // "far_<close-up>", or "far_<close-up>_ss"
+  std::string instance;  // "far_<close-up>"
   PropPlace place;
 };
 // Every far twin, in hotspot order.

@@ -77,18 +77,16 @@ constexpr Rect kCloseLoose{720, 330, 100, 100};
 
 // ---- Wide views: hotspot boxes (scene coordinates) ------------------------------------------
 struct HotspotPlace {
-  int n;        // mv<n>
-  Rect box;     // the hotspot's box; the far twin is drawn in it (farIn(box)) ...
-  Rect twin;    // ... or in this part of it, when the box also covers something beside the twin
-  Rect second;  // where the far twin of the close-up's second prop (`ss`) stands in the box
+  int n;      // mv<n>
+  Rect box;   // the hotspot's box; the far twin is drawn in it (farIn(box)) ...
+  Rect twin;  // ... or in this part of it, when the box also covers something beside the twin
   constexpr Rect twinArea() const { return twin.w > 0 && twin.h > 0 ? twin : box; }
 };
 
 inline constexpr HotspotPlace kHotspotPlaces[] = {
     // "main"
-    // nailed crate on the floor, the small crate of the mual beside it on the pallet (its foot on
-    // the pallet's top, as the big one's)
-    {.n = 1, .box = {140, 325, 205, 115}, .twin = {195, 325, 150, 115}, .second = {140, 378, 68, 55}},
+    // nailed crate on the floor, the small crate of the mual beside it on the pallet
+    {.n = 1, .box = {140, 325, 205, 115}, .twin = {195, 325, 150, 115}},
     {.n = 2, .box = {420, 195, 120, 105}},  // lacquered box on the desk
     {.n = 3, .box = {650, 125, 130, 105}},  // casket on the wall shelf
     // "f1"

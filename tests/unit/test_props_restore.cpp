@@ -35,7 +35,7 @@ const Done kDone[] = {
     {"KombuRevealProp", 10, {&S::mual_hit, &S::girl_hit}, "kombu", "KombuRevealProp.far"},
     {"PotRevealProp", 10, {&S::knife_hit}, "pot", "PotRevealProp.far"},
     {"HammerRevealProp", 11, {&S::stick_hit}, "hammer", "HammerRevealProp.far"},
-    {"MualRevealProp", 10, {&S::biscut_hit}, "mual", "MualRevealProp.far"},
+    {"MualRevealProp", 10, {&S::biscut_hit}, "mual", ""},
     {"GreenRevealBox", 10, {&S::click8, &S::kombu_hit}, "green", "GreenRevealBox.far"},
     {"Shape1RevealBox", 10, {&S::click4, &S::coin_hit}, "shape1", "Shape1RevealBox.far"},
     {"PinkRevealBox", 10, {&S::click3, &S::lion_hit}, "pink", "PinkRevealBox.far"},

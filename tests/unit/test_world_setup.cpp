@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <variant>
 
 #include "test_world_fixture.h"
@@ -117,45 +116,6 @@ TEST_F(WorldSetUp, AWideViewShowsEachCloseUpsPickupUntilItIsTakenAndNeverTakesAT
     enter(std::string(far.wide));
     EXPECT_FALSE(node("far_" + std::string(far.name))->visible);
   }
-}
-
-TEST_F(WorldSetUp, TheSmallCrateInMainShowsWhatItsCloseUpShows) {
-  struct Case {
-    std::function<void(MyVarStore&)> set;
-    int frame;  // 1 shut, 10 open
-    bool mualShown;
-  };
-  const Case cases[] = {
-      {[](MyVarStore&) {}, 1, false},
-      {[](MyVarStore& v) { v.crowbar1_hit = v.biscut1_hit = v.biscut2_hit = true; }, 1, false},
-      {[](MyVarStore& v) { v.biscut_hit = true; }, 10, true},
-      {[](MyVarStore& v) { v.biscut_hit = v.mual_taken = true; }, 10, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(&c - cases);
-    MyVar.reset_fun();
-    c.set(MyVar);
-    const auto shows = [](pf::Node* n) {
-      auto* crate = dynamic_cast<pf::Clip*>(n);
-      if (!crate) return std::pair{0, false};
-      pf::Node* mual = crate->child("mual");
-      return std::pair{crate->currentFrame(), mual != nullptr && mual->visible};
-    };
-    enter("f9");
-    EXPECT_EQ(shows(node("ss")), std::pair(c.frame, c.mualShown)) << "the close-up";
-    enter("main");
-    pf::Node* far = node("far_f9_ss");
-    ASSERT_NE(far, nullptr);
-    EXPECT_EQ(shows(far), std::pair(c.frame, c.mualShown)) << "the wide view";
-    EXPECT_EQ(static_cast<pf::Clip*>(far)->kindName(), "MualRevealProp.far");
-    EXPECT_FALSE(far->mouseEnabled || far->mouseChildren);
-  }
-  // A tap on it is a tap on mv1 beneath: the close-up opens.
-  MyVar.reset_fun();
-  enter("main");
-  tapAt("far_f9_ss");
-  engine->advanceBy(500);
-  EXPECT_EQ(label(), "f9");
 }
 
 TEST_F(WorldSetUp, ALooseItemFliesIntoTheBarOnATapAndIsGoneOnTheNextVisit) {

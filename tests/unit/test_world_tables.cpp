@@ -111,10 +111,8 @@ TEST(WorldTables, EveryCloseUpButTheExitHasItsPropAndEveryWideViewItsFarTwins) {
     EXPECT_EQ(doors, s.label != "f26" ? 1 : 0) << s.label;
     EXPECT_EQ(seconds, s.label == "f9" ? 1 : 0) << s.label;
   }
-  // Far twins: one per hotspot, drawn inside the hotspot's box, except the exit door's; "f9"'s second
-  // prop, the mual's crate, has its own beside the tray's, in the same box.
+  // Far twins: one per hotspot, drawn inside the hotspot's box, except the exit door's.
   std::set<int> twinned;
-  std::set<std::string> instances;
   for (const auto& t : world::farTwins()) {
     SCOPED_TRACE(t.instance);
     const auto* h = world::hotspotRow(t.hotspot);
@@ -127,22 +125,10 @@ TEST(WorldTables, EveryCloseUpButTheExitHasItsPropAndEveryWideViewItsFarTwins) {
     EXPECT_LE(t.place.x + world::kPropW * t.place.scale, box.right() + 1e-9);
     EXPECT_LE(t.place.y + world::kPropH * t.place.scale, box.bottom() + 1e-9);
     twinned.insert(t.hotspot);
-    EXPECT_TRUE(instances.insert(t.instance).second) << "two far twins under one name";
   }
   EXPECT_EQ(twinned.size(), 30u);
   EXPECT_FALSE(twinned.count(18));
-  EXPECT_EQ(world::farTwinOf("f9")->kind, "BiscuitTrayProp");  // the main prop, not the mual's
-  ASSERT_TRUE(instances.count("far_f9_ss"));
-  // The two crates stand side by side on the pallet: the small one's body ends where the tray's begins.
-  std::map<std::string, pf::Rect> body;
-  for (const auto& t : world::farTwins()) {
-    if (t.hotspot != 1) continue;
-    const double s = t.place.scale;
-    const pf::Rect c = props::geo::kCover;
-    body[t.instance] = {t.place.x + c.x * s, t.place.y + c.y * s, c.w * s, c.h * s};
-  }
-  ASSERT_EQ(body.size(), 2u);
-  EXPECT_LE(body["far_f9_ss"].right(), body["far_f9"].x);
+  EXPECT_EQ(world::farTwinOf("f9")->kind, "BiscuitTrayProp");  // not the mual's prop, which has none
 }
 
 // The HUD boxes a scene's pressable things must keep clear of (in a wide view all arrows may show).
