@@ -369,7 +369,10 @@ test('every control the player can press is at least 44 CSS px both ways on a ph
         await firstFrame(page);
         await until(page, 'label', 'playpage', 30000);
         await page.waitForTimeout(300);
-        await closeInterstitial(page, true);
+        if (await page.evaluate(() => window.roomescape.centreOf('serviceLayer.interstitial.close'))) {
+          await measure('interstitial after a reload');
+          await closeInterstitial(page, true);
+        }
         await tap(page, 'continue_btn', {touch: true});
         await until(page, 'label', label, 5000);
         await page.waitForTimeout(700);
