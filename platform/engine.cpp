@@ -191,11 +191,29 @@ void renderTree(const Node& n, DrawList& out) {
 }
 
 DrawList Engine::render() const {
-  PhaseScope scope(phase_, FramePhase::Render);
   DrawList dl;
-  for (auto& c : stage_->children()) walk(*c, dl, Matrix{}, stage_->bounds(), true);
-  measureSpans(dl);
+  render(dl);
   return dl;
+}
+
+void Engine::render(DrawList& out) const {
+  PhaseScope scope(phase_, FramePhase::Render);
+  out.clear();
+  for (auto& c : stage_->children()) walk(*c, out, Matrix{}, stage_->bounds(), true);
+  measureSpans(out);
+}
+
+namespace {
+bool playsOn(const Node& n) {
+  if (auto* c = asClip(n); c && c->isPlaying() && c->totalFrames() > 1) return true;
+  for (auto& ch : n.children())
+    if (playsOn(*ch)) return true;
+  return false;
+}
+}  // namespace
+
+bool Engine::still() const {
+  return tweens_.count() == 0 && !playsOn(*stage_);
 }
 
 }  // namespace pf

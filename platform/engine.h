@@ -71,8 +71,15 @@ class Engine {
   // Advances to the next frame time and runs that frame.
   void stepFrame();
 
-  // The whole tree as one draw list, in design coordinates.
+  // The whole tree as one draw list, in design coordinates; the second form fills `out` afresh and
+  // keeps its buffers for the next frame.
   DrawList render() const;
+  void render(DrawList& out) const;
+
+  // A frame run now would change nothing: no tween runs and no clip on the stage plays through more
+  // than one frame. Only a timer (nextDue) or an input can then change the tree, so a host may stop
+  // ticking until the earlier of the two.
+  bool still() const;
 
   // Sound by name through the services' Sound, unless the game holds it (soundHeld answers true):
   // while all sound is stopped for a background spell or a covering screen, effects of work that

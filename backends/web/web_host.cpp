@@ -1,8 +1,16 @@
 // The web host: one game per page. Every entry from the page first brings the virtual clock up to
 // the real time, so timers that fell due before an event run before it, as on the other hosts.
+//
+// The animation-frame loop runs only while something can change the picture. After a frame whose
+// picture is the one the canvas shows, with nothing a frame would move (Engine::still), the loop
+// stops: the page sleeps until the next timer of the virtual clock is due (a browser timeout) or
+// any entry from the page (pointer, key, visibility, network, resize, the prompt) comes, and then
+// runs the loop again. The clock is never told about the sleep: the next tick catches up all the
+// time that passed, timers and frames in order, as after one long frame.
 #include "backends/web/web_host.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <string>
@@ -76,29 +84,46 @@ class WebGame {
     held_ = on;
   }
 
-  // One animation frame: run time forward, draw when a frame advanced.
+  // One animation frame: run time forward, draw when a frame advanced. False ends the loop: the game
+  // has quit, or the page may sleep (sleep() has set its wake-up).
   bool frame() {
     if (system_.quitting()) return false;
     catchUp();
-    draw(false);
-    return !system_.quitting();
+    Drawn d = draw(false);
+    if (system_.quitting()) return false;
+    // Held behind the prompt, nothing runs until the page shows the game again (an entry).
+    if (held_) return sleep(false);
+    if (d == Drawn::Same && engine_->still()) return sleep(true);
+    return true;
   }
 
+  enum class Drawn { Nothing, Same, Sent };
   // Draws the frame on the canvas unless nothing moved (no frame advanced since the last drawing)
   // or what would be drawn is exactly what the canvas shows: an idle screen asks nothing of the
   // canvas. `force` draws anyway (the canvas was resized and lost its picture).
-  void draw(bool force) {
-    if (system_.quitting()) return;
+  Drawn draw(bool force) {
+    if (system_.quitting()) return Drawn::Nothing;
     syncCursor();
-    if (!force && engine_->frameCount() == drawnFrame_) return;
+    if (!force && engine_->frameCount() == drawnFrame_) return Drawn::Nothing;
     drawnFrame_ = engine_->frameCount();
-    pf::DrawList list = engine_->render();
-    if (!force && pf::sameDrawing(list, shown_)) return;
-    shown_ = std::move(list);
+    engine_->render(next_);
+    if (!force && pf::sameDrawing(next_, shown_)) return Drawn::Same;
+    std::swap(next_, shown_);
     encoded_.clear();
     encodeDrawList(shown_, encoded_);
     re_js_draw(encoded_.numbers.data(), static_cast<int>(encoded_.numbers.size()), encoded_.strings.data(),
                static_cast<int>(encoded_.strings.size()));
+    return Drawn::Sent;
+  }
+
+  // Runs the animation-frame loop again unless it runs: called after every entry from the page, and
+  // when the clock's next timer falls due.
+  void wake() {
+    if (wakeTimeout_) emscripten_clear_timeout(wakeTimeout_);
+    wakeTimeout_ = 0;
+    if (looping_ || system_.quitting()) return;
+    looping_ = true;
+    emscripten_request_animation_frame_loop(onAnimationFrame, this);
   }
 
   void pointer(int kind, double x, double y, bool touch) {
@@ -201,6 +226,31 @@ class WebGame {
     return controls_;
   }
 
+  static EM_BOOL onAnimationFrame(double, void* self) {
+    auto* g = static_cast<WebGame*>(self);
+    g->looping_ = g->frame();
+    return g->looping_ ? EM_TRUE : EM_FALSE;
+  }
+
+  static void onWakeTimeout(void* self) {
+    auto* g = static_cast<WebGame*>(self);
+    g->wakeTimeout_ = 0;
+    g->wake();
+  }
+
+  // Ends the loop; with `atTimer`, a browser timeout wakes it when the clock's next timer is due.
+  // Returns false (for frame()).
+  bool sleep(bool atTimer) {
+    if (wakeTimeout_) emscripten_clear_timeout(wakeTimeout_);
+    wakeTimeout_ = 0;
+    if (auto due = engine_->timers().nextDue(); atTimer && due) {
+      double in = start_ + static_cast<double>(*due) - emscripten_get_now();
+      if (in <= 0) return true;  // due already: the next frame's tick fires it
+      wakeTimeout_ = emscripten_set_timeout(onWakeTimeout, in, this);
+    }
+    return false;
+  }
+
   WebBrowser& browser() { return browser_; }
   WebSound& sound() { return sound_; }
 
@@ -252,7 +302,10 @@ class WebGame {
   double heldAt_ = 0;
   int64_t drawnFrame_ = -1;
   int cursor_ = -1;
-  pf::DrawList shown_;  // what the canvas shows
+  pf::DrawList shown_;    // what the canvas shows
+  pf::DrawList next_;     // the frame being drawn (its buffers kept from frame to frame)
+  bool looping_ = false;  // the animation-frame loop runs
+  long wakeTimeout_ = 0;  // the browser timeout that ends a sleep at the next timer, if set
   EncodedFrame encoded_;
   std::string dump_;
   std::string info_;
@@ -261,10 +314,6 @@ class WebGame {
 
 WebGame* g_game = nullptr;
 
-EM_BOOL onAnimationFrame(double, void*) {
-  return g_game && g_game->frame() ? EM_TRUE : EM_FALSE;
-}
-
 }  // namespace
 
 void runGame() {
@@ -272,44 +321,63 @@ void runGame() {
   re_js_install();
   game::registerKinds();
   g_game = new WebGame();  // lives as long as the page
-  emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+  g_game->wake();
 }
 
 }  // namespace web
 
-// Entry points for the page (library_roomescape.js). Kinds: 0 down, 1 move, 2 up, 3 cancel.
+// Entry points for the page (library_roomescape.js). Each one that brings something in wakes the
+// loop. Kinds: 0 down, 1 move, 2 up, 3 cancel.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void re_pointer(int kind, double x, double y, int touch) {
-  if (web::g_game) web::g_game->pointer(kind, x, y, touch != 0);
+  if (!web::g_game) return;
+  web::g_game->pointer(kind, x, y, touch != 0);
+  web::g_game->wake();
 }
 // 0 to the background, 1 to the foreground, 2 window activated.
 EMSCRIPTEN_KEEPALIVE void re_lifecycle(int what) {
-  if (web::g_game) web::g_game->lifecycle(what);
+  if (!web::g_game) return;
+  web::g_game->lifecycle(what);
+  web::g_game->wake();
 }
 // 1 while the page covers the game with a prompt of its own, 0 when it shows the game again.
 EMSCRIPTEN_KEEPALIVE void re_hold(int on) {
-  if (web::g_game) web::g_game->hold(on != 0);
+  if (!web::g_game) return;
+  web::g_game->hold(on != 0);
+  web::g_game->wake();
 }
 EMSCRIPTEN_KEEPALIVE void re_key(const char* name) {
-  if (web::g_game) web::g_game->key(name);
+  if (!web::g_game) return;
+  web::g_game->key(name);
+  web::g_game->wake();
 }
 EMSCRIPTEN_KEEPALIVE void re_network(int online) {
-  if (web::g_game) web::g_game->network(online != 0);
+  if (!web::g_game) return;
+  web::g_game->network(online != 0);
+  web::g_game->wake();
 }
 // The canvas changed size: draw the current frame again.
 EMSCRIPTEN_KEEPALIVE void re_redraw() {
-  if (web::g_game) web::g_game->draw(true);
+  if (!web::g_game) return;
+  web::g_game->draw(true);
+  web::g_game->wake();
 }
 // The page made its audio context (inside the player's gesture), at this sample rate.
 EMSCRIPTEN_KEEPALIVE void re_sound_ready(int rate) {
-  if (web::g_game) web::g_game->sound().ready(rate);
+  if (!web::g_game) return;
+  web::g_game->sound().ready(rate);
+  web::g_game->wake();
 }
 EMSCRIPTEN_KEEPALIVE void re_open_waiting() {
-  if (web::g_game) web::g_game->browser().openWaiting();
+  if (!web::g_game) return;
+  web::g_game->browser().openWaiting();
+  web::g_game->wake();
 }
 // Asks for a page as the game would outside a gesture (for the page's own tests and bug reports).
 EMSCRIPTEN_KEEPALIVE void re_request_page(const char* url) {
-  if (web::g_game) web::g_game->browser().open(url);
+  if (!web::g_game) return;
+  web::g_game->browser().open(url);
+  web::g_game->wake();
 }
 EMSCRIPTEN_KEEPALIVE const char* re_host_info() {
   return web::g_game ? web::g_game->hostInfo().c_str() : "{}";

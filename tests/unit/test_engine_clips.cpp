@@ -176,4 +176,50 @@ TEST_F(ClipFixture, MotionInWordsAndAsAYesOrNoAgree) {
   }
 }
 
+// When a host may stop ticking: nothing a frame would move. A timer does not count (the host wakes
+// for it); a clip of one frame playing has nothing to play.
+TEST_F(ClipFixture, TheEngineIsStillWhenAFrameWouldMoveNothing) {
+  pf::ClipKind one;
+  one.name = "OneFrame";
+  one.frames = 1;
+  pf::KindRegistry::instance().add(one);
+  auto root = pf::makeClip("TestClip", "root");
+  root->stop();
+  auto single = pf::makeClip("OneFrame", "single");
+  auto deep = pf::makeClip("TestChild", "deep");
+  deep->stop();
+  auto holder = std::make_shared<pf::Node>("holder");
+  holder->addChild(deep);
+  root->addChild(single);
+  root->addChild(holder);
+  engine.setRoot(root);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool still;
+  };
+  std::vector<Case> cases = {
+      {"nothing plays", [] {}, true},
+      {"a one-frame clip plays", [&] { single->play(); }, true},
+      {"a delay and an interval wait",
+       [&] {
+         engine.timers().setTimeout(500, [] {});
+         engine.timers().setInterval(250, [] {});
+       },
+       true},
+      {"a clip deep down plays", [&] { deep->play(); }, false},
+      {"it stops", [&] { deep->stop(); }, true},
+      {"a tween runs",
+       [&] {
+         engine.tweens().to(holder, 0.1, {{pf::Prop::X, 10}});
+       },
+       false},
+      {"the tween is done", [&] { engine.advanceBy(200); }, true},
+  };
+  for (auto& cs : cases) {
+    cs.act();
+    EXPECT_EQ(engine.still(), cs.still) << cs.what;
+  }
+}
+
 }  // namespace

@@ -513,6 +513,43 @@ test('the page says so when the browser has no WebAssembly, and asks to turn a p
   }
 });
 
+// Counts the page's animation-frame callbacks (window.__rafs).
+function countAnimationFrames() {
+  window.__rafs = 0;
+  const raf = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (cb) => raf((t) => {
+    window.__rafs++;
+    cb(t);
+  });
+}
+
+// With nothing moving, the page stops its animation-frame loop and wakes only for the clock's timers
+// and the player's input: the play clock still counts every second, and its text reaches the canvas.
+test('an idle page sleeps between the clock\'s timers, yet the play clock counts and is drawn each second', async () => {
+  const {context, page, errors} = await open({}, countAnimationFrames);
+  try {
+    await playToMain(page, false);
+    await page.mouse.move(5, 5);  // where nothing reacts to the pointer
+    await page.waitForTimeout(500);
+    const look = () => page.evaluate(() => ({rafs: window.__rafs, frames: window.roomescape.frames,
+                                             clock: window.roomescape.dump()['Ads.timerunss']}));
+    const before = await look();
+    await page.waitForTimeout(4000);
+    const after = await look();
+    assert.ok(after.clock - before.clock >= 3 && after.clock - before.clock <= 5,
+              `the clock counted ${after.clock - before.clock} seconds in 4`);
+    assert.ok(after.frames - before.frames >= 3, `${after.frames - before.frames} pictures drawn in 4 seconds`);
+    // A loop that never sleeps runs about 60 times a second.
+    assert.ok(after.rafs - before.rafs < 120, `${after.rafs - before.rafs} animation frames in 4 seconds`);
+    // Input wakes it at once.
+    await tap(page, 'Right_btn');
+    await until(page, 'label', 'f1', 5000);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a phone held upright waits behind the prompt: the game\'s clock stands still until it is turned', async () => {
   const {context, page, errors} = await open({viewport: {width: 540, height: 960}, isMobile: true, hasTouch: true,
                                               userAgent: ANDROID});
