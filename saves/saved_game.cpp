@@ -2,6 +2,7 @@
 #include "saves/saved_game.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "inventory/catalogue.h"
 #include "inventory/counted_sets.h"
@@ -109,14 +110,30 @@ uint32_t checksum(std::string_view bytes) {
   return h;
 }
 
+namespace {
+void appendNumber(std::string& s, int n) {
+  char buf[16];
+  auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+  s.append(buf, end);
+}
+}  // namespace
+
+// Built at every look of the keeper (four a second in play), so without a temporary string a line.
 std::string gameLines(const SavedGame& g) {
-  std::string s = "scene " + g.scene + "\nbar";
-  for (int item : g.bar) s += " " + std::to_string(item);
-  s += "\n";
+  std::string s;
+  s.reserve(1024);
+  s += "scene ";
+  s += g.scene;
+  s += "\nbar";
+  for (int item : g.bar) {
+    s += ' ';
+    appendNumber(s, item);
+  }
+  s += '\n';
   for (const auto& f : MyVarStore::fields()) {
     s += f.name;
     s += ' ';
-    std::visit([&](auto member) { s += std::to_string(static_cast<int>(g.store.*member)); }, f.member);
+    std::visit([&](auto member) { appendNumber(s, static_cast<int>(g.store.*member)); }, f.member);
     s += '\n';
   }
   return s;
