@@ -38,6 +38,19 @@ Paint Paint::radial2(double x0, double y0, double r0, double x1, double y1, doub
   return p;
 }
 
+Paint Paint::linear(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) {
+  return linear(x0, y0, x1, y1, std::vector<GradientStop>(stops));
+}
+
+Paint Paint::radial(double cx, double cy, double r, std::initializer_list<GradientStop> stops) {
+  return radial2(cx, cy, 0, cx, cy, r, std::vector<GradientStop>(stops));
+}
+
+Paint Paint::radial2(double x0, double y0, double r0, double x1, double y1, double r1,
+                     std::initializer_list<GradientStop> stops) {
+  return radial2(x0, y0, r0, x1, y1, r1, std::vector<GradientStop>(stops));
+}
+
 Cmd& DrawList::push(Op op) {
   cmds_.push_back(Cmd{op});
   return cmds_.back();
@@ -151,6 +164,10 @@ void DrawList::polygon(const std::vector<Point>& pts) {
   closePath();
 }
 
+void DrawList::polygon(std::initializer_list<Point> pts) {
+  polygon(std::vector<Point>(pts));
+}
+
 void DrawList::fill(const Paint& p, bool evenOdd) {
   paints_.push_back(p);
   Cmd& c = push(Op::Fill);
@@ -165,6 +182,14 @@ void DrawList::stroke(const Paint& p, double width, LineCap cap, LineJoin join) 
   c.a[0] = width;
   c.a[1] = static_cast<double>(cap);
   c.a[2] = static_cast<double>(join);
+}
+
+void DrawList::fill(Color c, bool evenOdd) {
+  fill(Paint(c), evenOdd);
+}
+
+void DrawList::stroke(Color c, double width, LineCap cap, LineJoin join) {
+  stroke(Paint(c), width, cap, join);
 }
 
 void DrawList::clip() {
@@ -189,6 +214,14 @@ void DrawList::fillEllipse(double cx, double cy, double rx, double ry, const Pai
   beginPath();
   ellipse(cx, cy, rx, ry);
   fill(p);
+}
+
+void DrawList::fillRect(double x, double y, double w, double h, Color c) {
+  fillRect(x, y, w, h, Paint(c));
+}
+
+void DrawList::fillEllipse(double cx, double cy, double rx, double ry, Color c) {
+  fillEllipse(cx, cy, rx, ry, Paint(c));
 }
 
 int32_t DrawList::openSpan() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct Paint {
   static Paint radial(double cx, double cy, double r, std::vector<GradientStop> stops);
   static Paint radial2(double x0, double y0, double r0, double x1, double y1, double r1,
                        std::vector<GradientStop> stops);
+  // The same from a braced list of stops: a call site builds no vector of its own.
+  static Paint linear(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops);
+  static Paint radial(double cx, double cy, double r, std::initializer_list<GradientStop> stops);
+  static Paint radial2(double x0, double y0, double r0, double x1, double y1, double r1,
+                       std::initializer_list<GradientStop> stops);
 };
 
 enum class Align : uint8_t { Left, Center, Right };
@@ -121,15 +127,22 @@ class DrawList {
   void ellipse(double cx, double cy, double rx, double ry);
   void circle(double cx, double cy, double r) { ellipse(cx, cy, r, r); }
   void polygon(const std::vector<Point>& pts);
+  void polygon(std::initializer_list<Point> pts);
 
   void fill(const Paint& p, bool evenOdd = false);
   void stroke(const Paint& p, double width, LineCap cap = LineCap::Round, LineJoin join = LineJoin::Round);
+  // A solid colour: the same as the Paint forms; kept out of line so that a call site builds and
+  // destroys no Paint of its own (the art makes hundreds of these calls).
+  void fill(Color c, bool evenOdd = false);
+  void stroke(Color c, double width, LineCap cap = LineCap::Round, LineJoin join = LineJoin::Round);
   void clip();
   void text(const std::string& utf8, double x, double y, const TextStyle& style);
 
   // Shorthands: a fresh path, filled (and optionally outlined).
   void fillRect(double x, double y, double w, double h, const Paint& p);
   void fillEllipse(double cx, double cy, double rx, double ry, const Paint& p);
+  void fillRect(double x, double y, double w, double h, Color c);
+  void fillEllipse(double cx, double cy, double rx, double ry, Color c);
 
   // Marks the stretch one node draws (the engine's tree walk does this): open before its first
   // command, close after its last.

@@ -1,8 +1,6 @@
 // The player's place in the walkthrough, from the store's fields named by the steps' table.
 #include "services/walkthrough.h"
 
-#include <sstream>
-
 #include "services/walkthrough_steps.h"
 #include "shell/my_var.h"
 
@@ -15,10 +13,15 @@ struct Step {
   std::vector<std::string> fields;
 };
 
+// The words of a list separated by spaces.
 std::vector<std::string> split(std::string_view names) {
   std::vector<std::string> out;
-  std::istringstream in{std::string(names)};
-  for (std::string w; in >> w;) out.push_back(w);
+  for (size_t at = 0; at < names.size();) {
+    size_t end = names.find(' ', at);
+    if (end == std::string_view::npos) end = names.size();
+    if (end > at) out.emplace_back(names.substr(at, end - at));
+    at = end + 1;
+  }
   return out;
 }
 

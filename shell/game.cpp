@@ -2,6 +2,8 @@
 // assembled by assembly/assemble.cpp).
 #include "shell/game.h"
 
+#include <charconv>
+
 #include "shell/ads.h"
 #include "shell/diag.h"
 #include "shell/layout.h"
@@ -74,7 +76,9 @@ pf::StateDump stateDump(pf::Engine& engine) {
     if (auto* a = dynamic_cast<Ads*>(e->root())) {
       for (const auto& slot : a->array) {
         const std::string& n = slot->name;
-        bar.push_back(n.rfind("md", 0) == 0 ? std::stoi(n.substr(2)) : 0);
+        int item = 0;
+        if (n.rfind("md", 0) == 0) std::from_chars(n.data() + 2, n.data() + n.size(), item);
+        bar.push_back(item);
       }
     }
     return bar;

@@ -23,6 +23,7 @@ target_link_options(roomescape PRIVATE
   --js-library ${RE_WEB_LIB}
   -sENVIRONMENT=web
   -sFILESYSTEM=0
+  -sMALLOC=emmalloc
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16MB
   -sEXPORTED_FUNCTIONS=_main
