@@ -18,11 +18,14 @@
   }
 
   // The same DejaVu Sans the desktop embeds, regular and bold, under one family name. Only the
-  // bold core subset loads before the first frame (the splash's first frame writes one bold line);
-  // the regular core subset loads right after it, well before the first regular text. The full
-  // faces cover every other character and load only when a text needs one. Whenever a face arrives
-  // the frame is drawn again.
+  // first frame's face, the bold one cut to printable ASCII (the game's own texts are ASCII), loads
+  // before the first frame (the splash's first frame writes one bold line). The two core subsets
+  // load right after it, well before the first regular text; each joins the family once loaded, and
+  // the later face is the one asked first, so a text in the core ranges is set in one face as before.
+  // The full faces cover every other character and load only when a text needs one. Whenever a face
+  // arrives the frame is drawn again.
   var CORE = '@RE_FONT_CORE@';
+  var FIRST = '@RE_FONT_FIRST@';
   function complement(ranges) {
     var out = [], next = 0;
     ranges.split(',').map(function(r) {
@@ -36,10 +39,16 @@
     return out.join(',');
   }
   var fontsUsable = typeof FontFace === 'function' && !!document.fonts;
-  function coreFace(file, weight) {
-    var face = new FontFace('RoomEscape Sans', 'url(fonts/' + file + '-core.ttf)', {weight: weight, unicodeRange: CORE});
-    document.fonts.add(face);
-    return face.load();
+  function redraw() {
+    if (window.Module && Module.calledRun && typeof _re_redraw === 'function') _re_redraw();
+  }
+  // Loads fonts/FILE.ttf for RANGES and adds it to the family once it is there.
+  function cutFace(file, weight, ranges) {
+    var face = new FontFace('RoomEscape Sans', 'url(fonts/' + file + '.ttf)', {weight: weight, unicodeRange: ranges});
+    return face.load().then(function(loaded) {
+      document.fonts.add(loaded);
+      redraw();
+    });
   }
   function loadFonts() {
     if (!fontsUsable) return Promise.resolve(false);
@@ -47,10 +56,8 @@
     [['DejaVuSans', 'normal'], ['DejaVuSans-Bold', 'bold']].forEach(function(f) {
       document.fonts.add(new FontFace('RoomEscape Sans', 'url(fonts/' + f[0] + '.ttf)', {weight: f[1], unicodeRange: rest}));
     });
-    document.fonts.addEventListener('loadingdone', function() {
-      if (window.Module && Module.calledRun && typeof _re_redraw === 'function') _re_redraw();
-    });
-    return coreFace('DejaVuSans-Bold', 'bold').then(function() { return true; });
+    document.fonts.addEventListener('loadingdone', redraw);
+    return cutFace('DejaVuSans-Bold-first', 'bold', FIRST).then(function() { return true; });
   }
   var fonts = loadFonts().then(function(ok) {
     api.fontsLoaded = ok;
@@ -59,12 +66,14 @@
     console.warn('roomescape: fonts not loaded, using the browser\'s sans-serif: ' + err);
   });
 
-  // What the first frame does not need is asked for once it is drawn: the regular face, the icons
-  // and the manifest.
+  // What the first frame does not need is asked for once it is drawn: the core faces, the icons and
+  // the manifest.
   window.addEventListener('roomescape:firstframe', function() {
     if (fontsUsable) {
-      coreFace('DejaVuSans', 'normal').catch(function(err) {
-        console.warn('roomescape: regular face not loaded: ' + err);
+      [['DejaVuSans-core', 'normal'], ['DejaVuSans-Bold-core', 'bold']].forEach(function(f) {
+        cutFace(f[0], f[1], CORE).catch(function(err) {
+          console.warn('roomescape: ' + f[0] + ' not loaded: ' + err);
+        });
       });
     }
     [['manifest', 'manifest.webmanifest'], ['icon', 'icon-192.png'], ['apple-touch-icon', 'icon-192.png']].forEach(function(l) {

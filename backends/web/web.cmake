@@ -49,29 +49,38 @@ foreach(f ${RE_WEB_PAGE})
   list(APPEND RE_WEB_OUT ${CMAKE_BINARY_DIR}/${n})
 endforeach()
 # The fonts: the full DejaVu Sans faces, which the page loads only for a character outside the core
-# ranges, and a core subset of each (Latin, punctuation, a few symbols) that it loads before the first
-# frame. Without pyftsubset (Debian package fonttools) the core files are the full faces.
+# ranges; a core subset of each (Latin, punctuation, a few symbols), loaded once the first frame is
+# drawn; and the first frame's face, the bold one cut to printable ASCII (every text the game writes),
+# the only face loaded before it. Without pyftsubset (Debian package fonttools) the cut files are the
+# full faces.
 set(RE_FONT_DIR /usr/share/fonts/truetype/dejavu)
 set(RE_FONT_CORE "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2199,U+2212,U+2605-2606,U+2713-2718")
+set(RE_FONT_FIRST "U+0020-007E")
 configure_file(${CMAKE_SOURCE_DIR}/backends/web/page.js ${CMAKE_BINARY_DIR}/page.js @ONLY)
 find_program(RE_PYFTSUBSET pyftsubset)
+# fonts/FACE-CUT.ttf: FACE cut to RANGES.
+function(re_font_cut face cut ranges)
+  set(full ${RE_FONT_DIR}/${face}.ttf)
+  set(out ${CMAKE_BINARY_DIR}/fonts/${face}-${cut}.ttf)
+  if(RE_PYFTSUBSET)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND ${RE_PYFTSUBSET} ${full} --unicodes=${ranges} --layout-features=kern,liga --drop-tables+=FFTM
+                               --no-hinting --output-file=${out}
+                       DEPENDS ${full} VERBATIM)
+  else()
+    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy ${full} ${out} DEPENDS ${full} VERBATIM)
+  endif()
+endfunction()
 foreach(face DejaVuSans DejaVuSans-Bold)
   set(full ${RE_FONT_DIR}/${face}.ttf)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${face}.ttf
                      COMMAND ${CMAKE_COMMAND} -E copy ${full} ${CMAKE_BINARY_DIR}/fonts/${face}.ttf
                      DEPENDS ${full} VERBATIM)
-  if(RE_PYFTSUBSET)
-    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf
-                       COMMAND ${RE_PYFTSUBSET} ${full} --unicodes=${RE_FONT_CORE} --layout-features=kern,liga --drop-tables+=FFTM
-                               --no-hinting --output-file=${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf
-                       DEPENDS ${full} VERBATIM)
-  else()
-    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf
-                       COMMAND ${CMAKE_COMMAND} -E copy ${full} ${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf
-                       DEPENDS ${full} VERBATIM)
-  endif()
+  re_font_cut(${face} core "${RE_FONT_CORE}")
   list(APPEND RE_WEB_OUT ${CMAKE_BINARY_DIR}/fonts/${face}.ttf ${CMAKE_BINARY_DIR}/fonts/${face}-core.ttf)
 endforeach()
+re_font_cut(DejaVuSans-Bold first "${RE_FONT_FIRST}")
+list(APPEND RE_WEB_OUT ${CMAKE_BINARY_DIR}/fonts/DejaVuSans-Bold-first.ttf)
 
 # The text files in gzip and brotli forms beside them (FILE.gz, FILE.br), made once per build for
 # serve.mjs (the icons and the walkthrough's pictures are PNGs, compressed already). Our own pages
@@ -79,7 +88,7 @@ endforeach()
 find_program(RE_NODE node REQUIRED)
 set(RE_WEB_PACKED)
 foreach(f roomescape.js roomescape.wasm page.js index.html manifest.webmanifest fonts/DejaVuSans-core.ttf
-          fonts/DejaVuSans-Bold-core.ttf fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf walkthrough.html privacy.html)
+          fonts/DejaVuSans-Bold-core.ttf fonts/DejaVuSans-Bold-first.ttf fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf walkthrough.html privacy.html)
   set(out ${CMAKE_BINARY_DIR}/${f})
   if(f MATCHES "^roomescape[.]")
     set(from roomescape)  # the link writes both; the target stands for them

@@ -111,9 +111,9 @@ test('a desktop browser opens the menu\'s page on a click, plays into main and w
     assert.match(privacy.text, /simulated/);
     await playToMain(page, false);
     assert.equal((await page.evaluate(() => window.roomescape.host())).processorFamily, 'x86_64');
-    // The game's texts come from the small core faces; the full ones stay on the server.
+    // The game's texts come from the small cut faces; the full ones stay on the server.
     assert.deepEqual(fetched.filter((f) => f.includes('/fonts/')).sort(),
-        ['/fonts/DejaVuSans-Bold-core.ttf', '/fonts/DejaVuSans-core.ttf']);
+        ['/fonts/DejaVuSans-Bold-core.ttf', '/fonts/DejaVuSans-Bold-first.ttf', '/fonts/DejaVuSans-core.ttf']);
     const main = await sample(page);
     assert.ok(variety(main) > 0.2, `main looks blank (variety ${variety(main)})`);
     await page.screenshot({path: join(outDir, 'main.png')});
@@ -135,7 +135,7 @@ test('a desktop browser opens the menu\'s page on a click, plays into main and w
 });
 
 // Before the first frame the page fetches only what that frame needs: the page, the module and the
-// one face its first line is written in; the regular face and the icon follow once it is drawn.
+// one small face its first line is written in; the core faces and the icon follow once it is drawn.
 test('what the first frame does not need is fetched after it', async () => {
   const context = await env.browser.newContext({viewport: {width: 960, height: 540}});
   const page = await context.newPage();
@@ -148,9 +148,10 @@ test('what the first frame does not need is fetched after it', async () => {
     await page.waitForFunction(() => document.querySelector('link[rel=icon]'), null, {timeout: 5000});
     await page.waitForTimeout(500);
     const before = asked.filter((a) => a.at <= drawnAt).map((a) => a.path).sort();
-    assert.deepEqual(before, ['/', '/fonts/DejaVuSans-Bold-core.ttf', '/page.js', '/roomescape.js', '/roomescape.wasm']);
+    assert.deepEqual(before, ['/', '/fonts/DejaVuSans-Bold-first.ttf', '/page.js', '/roomescape.js', '/roomescape.wasm']);
     const later = asked.filter((a) => a.at > drawnAt).map((a) => a.path);
-    assert.ok(later.includes('/fonts/DejaVuSans-core.ttf'), `the regular face was not fetched: ${later}`);
+    for (const face of ['/fonts/DejaVuSans-core.ttf', '/fonts/DejaVuSans-Bold-core.ttf'])
+      assert.ok(later.includes(face), `${face} was not fetched: ${later}`);
     assert.equal(await page.evaluate(() => document.querySelector('link[rel=manifest]').href), `${env.url}manifest.webmanifest`);
   } finally {
     await context.close();
