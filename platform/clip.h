@@ -65,7 +65,9 @@ struct ClipKind {
   std::map<std::string, int> labels;
   std::vector<Placement> children;
   Rect extent;  // own box in local coordinates
-  std::map<int, std::function<void(Clip&)>> scripts;
+  // Frame scripts: plain functions (a script reaches what it needs through its clip), so a kind
+  // carries no wrapper per script.
+  std::map<int, void (*)(Clip&)> scripts;
   // The effect heard when a frame is entered while the clip plays (by playing on, or by
   // gotoAndPlay): the moment a movement really happens. A jump that stops there (a restore, a
   // movement brought to its end early) is silent.

@@ -9,23 +9,33 @@
 
 namespace {
 
+// What the frame scripts did, in order (scripts are plain functions: they write here).
+std::vector<std::string> trace;
+
+template <int F>
+void markFrame(pf::Clip&) {
+  trace.push_back("f" + std::to_string(F));
+}
+constexpr void (*kMarks[])(pf::Clip&) = {markFrame<1>, markFrame<2>, markFrame<3>,
+                                         markFrame<4>, markFrame<5>, markFrame<6>};
+
 struct ClipFixture : ::testing::Test {
   pf::NullServices services;
   pf::Engine engine{services.set()};
-  std::vector<std::string> trace;
 
   void SetUp() override {
+    trace.clear();
     pf::ClipKind child;
     child.name = "TestChild";
     child.frames = 3;
-    child.scripts[1] = [this](pf::Clip& c) { trace.push_back("child1:" + c.name); };
+    child.scripts[1] = [](pf::Clip& c) { trace.push_back("child1:" + c.name); };
     pf::KindRegistry::instance().add(child);
 
     pf::ClipKind k;
     k.name = "TestClip";
     k.frames = 6;
     k.labels = {{"start", 1}, {"mid", 3}, {"end", 6}};
-    for (int f = 1; f <= 6; ++f) k.scripts[f] = [this, f](pf::Clip&) { trace.push_back("f" + std::to_string(f)); };
+    for (int f = 1; f <= 6; ++f) k.scripts[f] = kMarks[f - 1];
     k.children.push_back(pf::Placement{.name = "kid", .kind = "TestChild", .from = 2, .to = 4});
     k.children.push_back(pf::Placement{.name = "always", .kind = "TestChild", .from = 1, .to = 0});
     pf::KindRegistry::instance().add(k);
@@ -72,13 +82,13 @@ TEST_F(ClipFixture, AJumpInsideAFrameScriptRunsTheTargetScriptAtOnce) {
   k.name = "Jumper";
   k.frames = 5;
   k.labels = {{"a3", 5}};
-  k.scripts[1] = [this](pf::Clip& c) {
+  k.scripts[1] = [](pf::Clip& c) {
     trace.push_back("1 before");
     c.stop();
     c.gotoAndStop("a3");
     trace.push_back("1 after, on " + std::to_string(c.currentFrame()));
   };
-  k.scripts[5] = [this](pf::Clip&) { trace.push_back("5"); };
+  k.scripts[5] = [](pf::Clip&) { trace.push_back("5"); };
   pf::KindRegistry::instance().add(k);
   auto c = pf::makeClip("Jumper");
   EXPECT_EQ(trace, (std::vector<std::string>{"1 before", "5", "1 after, on 5"}));

@@ -155,11 +155,12 @@ TEST_F(TimeFixture, TweensThatEndTogetherCompleteInCreationOrder) {
 // completion each see their own, and input arrives between frames.
 TEST_F(TimeFixture, ThePhaseOfTheFrameIsTheEnginesLiveState) {
   using P = pf::FramePhase;
-  std::vector<P> seen;
+  static std::vector<P> seen;  // a frame script is a plain function: it writes here
+  seen.clear();
   pf::ClipKind k;
   k.name = "PhaseProbe";
   k.frames = 3;
-  k.scripts[2] = [&](pf::Clip&) { seen.push_back(engine.phase()); };
+  k.scripts[2] = [](pf::Clip&) { seen.push_back(pf::eng().phase()); };
   pf::KindRegistry::instance().add(k);
   auto c = pf::makeClip("PhaseProbe");
   engine.setRoot(c);
