@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine.h"
+
 namespace pf {
 
 namespace {
@@ -310,6 +312,95 @@ RepaintPlan planRepaint(const DrawList& list, uint32_t from, const std::vector<R
     if (r.end > from) plan.paint.push_back({std::max(r.begin, from), r.end});
   }
   return plan;
+}
+
+namespace {
+
+// More separate areas than this are painted as their bounding box: each area costs a pass over
+// the commands that reach it.
+constexpr size_t kMaxRects = 6;
+// Past this share of the surface a full paint costs no more than the areas.
+constexpr double kFullShare = 0.6;
+
+bool touch(const PixelRect& p, const PixelRect& q) {
+  return p.x0 <= q.x1 && q.x0 <= p.x1 && p.y0 <= q.y1 && q.y0 <= p.y1;
+}
+
+PixelRect unite(const PixelRect& p, const PixelRect& q) {
+  return {std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1), std::max(p.y1, q.y1)};
+}
+
+}  // namespace
+
+std::vector<PixelRect> pixelRects(const std::vector<Rect>& areas, int width, int height) {
+  double sx = width / kDesignWidth, sy = height / kDesignHeight;
+  std::vector<PixelRect> rects;
+  for (const Rect& a : areas) {
+    PixelRect p{static_cast<int>(std::floor(a.x * sx)) - 1, static_cast<int>(std::floor(a.y * sy)) - 1,
+                static_cast<int>(std::ceil(a.right() * sx)) + 1, static_cast<int>(std::ceil(a.bottom() * sy)) + 1};
+    p = {std::max(p.x0, 0), std::max(p.y0, 0), std::min(p.x1, width), std::min(p.y1, height)};
+    if (p.x1 > p.x0 && p.y1 > p.y0) rects.push_back(p);
+  }
+  // Overlapping or touching rectangles become one, until none touch.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i)
+      for (size_t k = i + 1; k < rects.size() && !merged; ++k)
+        if (touch(rects[i], rects[k])) {
+          rects[i] = unite(rects[i], rects[k]);
+          rects.erase(rects.begin() + static_cast<long>(k));
+          merged = true;
+        }
+  }
+  if (rects.size() > kMaxRects) {
+    PixelRect box = rects.front();
+    for (const PixelRect& r : rects) box = unite(box, r);
+    rects = {box};
+  }
+  return rects;
+}
+
+RepaintPlanner::Step RepaintPlanner::next(DrawList list, int width, int height, bool force) {
+  Step step;
+  if (width <= 0 || height <= 0) return step;
+  if (width != width_ || height != height_) force = true;
+  width_ = width, height_ = height;
+  const PixelRect all{0, 0, width, height};
+  uint32_t change = 0;
+  if (!force) {
+    if (sameDrawing(shown_, list)) return step;
+    change = firstDifference(shown_, list);
+    std::vector<PixelRect> rects =
+        pixelRects(changedAreas(shown_, list, {0, 0, kDesignWidth, kDesignHeight}), width, height);
+    if (rects.empty()) return step;  // the change lies wholly off the surface
+    int64_t area = 0;
+    for (const PixelRect& p : rects) area += p.area();
+    uint32_t settled = std::min(change, lastChange_);
+    bool rebase = !baseValid_ || change < baseEnd_ || settled > baseEnd_;
+    if (!rebase && area <= kFullShare * all.area()) {
+      step.kind = Kind::Areas;
+      step.rects = std::move(rects);
+      shown_ = std::move(list);
+      std::vector<Rect> reach;
+      double sx = width / kDesignWidth, sy = height / kDesignHeight;
+      for (const PixelRect& p : step.rects)
+        reach.push_back({p.x0 / sx, p.y0 / sy, (p.x1 - p.x0) / sx, (p.y1 - p.y0) / sy});
+      step.plan = planRepaint(shown_, baseEnd_, reach);
+      lastChange_ = change;
+      return step;
+    }
+    if (rebase) baseEnd_ = settled;
+  } else {
+    baseEnd_ = 0;
+  }
+  step.kind = Kind::All;
+  step.rects = {all};
+  shown_ = std::move(list);
+  baseEnd_ = std::min<uint32_t>(baseEnd_, static_cast<uint32_t>(shown_.cmds().size()));
+  step.baseEnd = baseEnd_;
+  baseValid_ = true;
+  lastChange_ = change;
+  return step;
 }
 
 }  // namespace pf

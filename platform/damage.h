@@ -46,4 +46,42 @@ struct RepaintPlan {
 };
 RepaintPlan planRepaint(const DrawList& list, uint32_t from, const std::vector<Rect>& areas);
 
+// A rectangle of a surface in whole pixels, [x0, x1) x [y0, y1).
+struct PixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int64_t area() const { return static_cast<int64_t>(x1 - x0) * (y1 - y0); }
+};
+
+// The damaged design areas as whole pixels of a `width` x `height` surface (the design canvas
+// stretched over it): grown to whole pixels and a pixel more, merged where they touch, at most a
+// few (else their bounding box).
+std::vector<PixelRect> pixelRects(const std::vector<Rect>& areas, int width, int height);
+
+// What a painter does with each new frame, the same on every target: nothing when the picture is
+// the one shown; all of it, keeping a picture of the list's first `baseEnd` commands on the way;
+// or some areas, each from that picture with the rest of the commands that reach it. The picture
+// of the start is taken again where changes have begun two frames running (or lower, when a
+// change reaches into it), so a clock that ticks or an item that is dragged repaints little.
+class RepaintPlanner {
+ public:
+  enum class Kind : uint8_t { Nothing, All, Areas };
+  struct Step {
+    Kind kind = Kind::Nothing;
+    uint32_t baseEnd = 0;          // All: where the picture of the start is taken
+    std::vector<PixelRect> rects;  // All: the whole surface; Areas: where
+    RepaintPlan plan;              // Areas: the commands
+  };
+  // The step for `list` on a surface of `width` x `height` pixels (`force`: all of it, as after a
+  // resize). Unless the step is Nothing, `list` becomes the one shown.
+  Step next(DrawList list, int width, int height, bool force);
+  const DrawList& shown() const { return shown_; }
+
+ private:
+  DrawList shown_;
+  int width_ = 0, height_ = 0;
+  uint32_t baseEnd_ = 0;
+  bool baseValid_ = false;
+  uint32_t lastChange_ = 0;  // where the change before this frame's began
+};
+
 }  // namespace pf

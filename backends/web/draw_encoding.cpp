@@ -40,12 +40,14 @@ int argCount(pf::Op op) {
   }
 }
 
-}  // namespace
-
-void encodeDrawList(const pf::DrawList& list, EncodedFrame& out) {
+// Commands [begin, end); without `painting` the ones that paint are left out.
+void encodeCommands(const pf::DrawList& list, uint32_t begin, uint32_t end, bool painting, EncodedFrame& out) {
   auto& n = out.numbers;
-  n.reserve(n.size() + list.cmds().size() * 4);
-  for (const pf::Cmd& c : list.cmds()) {
+  const auto& cmds = list.cmds();
+  for (uint32_t i = begin; i < end && i < cmds.size(); ++i) {
+    const pf::Cmd& c = cmds[i];
+    bool paints = c.op == pf::Op::Fill || c.op == pf::Op::Stroke || c.op == pf::Op::Text;
+    if (paints && !painting) continue;
     n.push_back(static_cast<double>(c.op));
     switch (c.op) {
       case pf::Op::Fill:
@@ -71,6 +73,30 @@ void encodeDrawList(const pf::DrawList& list, EncodedFrame& out) {
         break;
     }
   }
+}
+
+}  // namespace
+
+void encodeDrawList(const pf::DrawList& list, EncodedFrame& out) {
+  out.numbers.reserve(out.numbers.size() + list.cmds().size() * 4);
+  encodeCommands(list, 0, static_cast<uint32_t>(list.cmds().size()), true, out);
+}
+
+void encodeFrame(const pf::RepaintPlanner::Step& step, const pf::DrawList& list, EncodedFrame& out) {
+  auto& n = out.numbers;
+  bool all = step.kind == pf::RepaintPlanner::Kind::All;
+  n.push_back(all ? 1 : 2);
+  n.push_back(static_cast<double>(step.rects.size()));
+  for (const pf::PixelRect& r : step.rects) n.insert(n.end(), {double(r.x0), double(r.y0), double(r.x1), double(r.y1)});
+  if (all) {
+    n.reserve(n.size() + list.cmds().size() * 4);
+    encodeCommands(list, 0, step.baseEnd, true, out);
+    n.push_back(kSnapshotOp);
+    encodeCommands(list, step.baseEnd, static_cast<uint32_t>(list.cmds().size()), true, out);
+    return;
+  }
+  for (const pf::Run& r : step.plan.setup) encodeCommands(list, r.begin, r.end, false, out);
+  for (const pf::Run& r : step.plan.paint) encodeCommands(list, r.begin, r.end, true, out);
 }
 
 }  // namespace web

@@ -9,11 +9,18 @@
 //   Text x y size r g b a align valign bold offset length   (offset/length in bytes of the string block)
 // PAINT = kind (0 solid, 1 linear, 2 radial), then r g b a for solid, or
 //   x0 y0 r0 x1 y1 r1 count (offset r g b a)*count for gradients. Colours are 0..1.
+//
+// A frame (encodeFrame) starts with its kind and rectangles: 1 (all of it) or 2 (areas), the
+// count of rectangles, then x0 y0 x1 y1 of each in canvas pixels. All of it: the commands, with
+// Snapshot (15) where the page keeps its picture of the start. Areas: the commands that set the
+// state the rest needs (nothing painted among them), then those that paint, to be played on a
+// scratch canvas that starts from the kept picture in the rectangles and is copied over in them.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/damage.h"
 #include "platform/draw.h"
 
 namespace web {
@@ -29,5 +36,11 @@ struct EncodedFrame {
 
 // Appends the list to `out` (call out.clear() first for a fresh frame).
 void encodeDrawList(const pf::DrawList& list, EncodedFrame& out);
+
+// The page's command that keeps a picture of the canvas as it is (see above).
+constexpr double kSnapshotOp = 15;
+
+// A whole frame as the planner says to paint it (`list` is the planner's shown list).
+void encodeFrame(const pf::RepaintPlanner::Step& step, const pf::DrawList& list, EncodedFrame& out);
 
 }  // namespace web

@@ -48,20 +48,66 @@ mergeInto(LibraryManager.library, {
     return [g, i];
   },
 
-  re_js_draw__deps: ['$RE', '$rePaint', '$reColor'],
+  re_js_canvas_width__deps: ['$RE'],
+  re_js_canvas_width: function() { return RE.canvas ? RE.canvas.width : 0; },
+  re_js_canvas_height__deps: ['$RE'],
+  re_js_canvas_height: function() { return RE.canvas ? RE.canvas.height : 0; },
+
+  // A canvas of the main one's size, for the kept picture of the start of a frame and for
+  // repainting areas (backends/web/draw_encoding.h).
+  $reSpare__deps: ['$RE'],
+  $reSpare: function(name) {
+    var c = RE[name];
+    if (!c) {
+      c = RE[name] = document.createElement('canvas');
+      c.ctx = c.getContext('2d', {alpha: false});
+    }
+    if (c.width !== RE.canvas.width || c.height !== RE.canvas.height) {
+      c.width = RE.canvas.width;
+      c.height = RE.canvas.height;
+    }
+    return c;
+  },
+
+  // Copies the rectangles (x0 y0 x1 y1 from n[at]) of one canvas onto another, pixel for pixel.
+  $reCopy: function(from, to, n, at, count) {
+    var ctx = to.ctx || to.getContext('2d');
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.globalCompositeOperation = 'copy';
+    for (var k = 0; k < count; k++, at += 4) {
+      var w = n[at + 2] - n[at], h = n[at + 3] - n[at + 1];
+      ctx.drawImage(from, n[at], n[at + 1], w, h, n[at], n[at + 1], w, h);
+    }
+    ctx.restore();
+  },
+
+  re_js_draw__deps: ['$RE', '$rePaint', '$reColor', '$reSpare', '$reCopy'],
   re_js_draw: function(np, count, sp, slen) {
-    var ctx = RE.ctx;
-    if (!ctx || RE.closed) return;
+    var main = RE.ctx;
+    if (!main || RE.closed) return;
     var n = HEAPF64.subarray(np >> 3, (np >> 3) + count);
     var bytes = HEAPU8.subarray(sp, sp + slen);
     var canvas = RE.canvas;
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    // The frame's kind and rectangles, then its commands.
+    var areas = n[0] === 2, rects = n[1], i = 2 + rects * 4;
+    var ctx = main, kept = reSpare('keptCanvas'), scratch = null;
+    if (areas) {
+      scratch = reSpare('scratchCanvas');
+      ctx = scratch.ctx;
+      reCopy(kept, scratch, n, 2, rects);
+    } else {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+    }
+    ctx.save();
     ctx.setTransform(canvas.width / RE.W, 0, 0, canvas.height / RE.H, 0, 0);
+    ctx.globalAlpha = 1;
     ctx.beginPath();
-    var depth = 0, i = 0, r;
+    var depth = 0, r;
     while (i < count) {
       switch (n[i++]) {
         case 0: ctx.save(); depth++; break;
@@ -111,12 +157,17 @@ mergeInto(LibraryManager.library, {
           }
           i += 12;
           break;
+        case 15:  // the picture of the start, kept for the frames that repaint areas
+          reCopy(canvas, kept, [0, 0, canvas.width, canvas.height], 0, 1);
+          break;
         default:
           i = count;  // an unknown command: the layouts disagree; stop rather than draw garbage
           console.error('roomescape: unknown draw command');
       }
     }
     while (depth-- > 0) ctx.restore();
+    ctx.restore();
+    if (areas) reCopy(scratch, canvas, n, 2, rects);
     if (!RE.firstFrameAt) {
       RE.firstFrameAt = performance.now();
       window.roomescape.firstFrameAt = RE.firstFrameAt;

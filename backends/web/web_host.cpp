@@ -107,10 +107,12 @@ class WebGame {
     if (!force && engine_->frameCount() == drawnFrame_) return Drawn::Nothing;
     drawnFrame_ = engine_->frameCount();
     engine_->render(next_);
-    if (!force && pf::sameDrawing(next_, shown_)) return Drawn::Same;
-    std::swap(next_, shown_);
+    if (!force && pf::sameDrawing(next_, planner_.shown())) return Drawn::Same;
+    pf::RepaintPlanner::Step step = planner_.next(std::move(next_), re_js_canvas_width(), re_js_canvas_height(), force);
+    next_.clear();
+    if (step.kind == pf::RepaintPlanner::Kind::Nothing) return Drawn::Same;  // changed off the canvas
     encoded_.clear();
-    encodeDrawList(shown_, encoded_);
+    encodeFrame(step, planner_.shown(), encoded_);
     re_js_draw(encoded_.numbers.data(), static_cast<int>(encoded_.numbers.size()), encoded_.strings.data(),
                static_cast<int>(encoded_.strings.size()));
     return Drawn::Sent;
@@ -302,11 +304,11 @@ class WebGame {
   double heldAt_ = 0;
   int64_t drawnFrame_ = -1;
   int cursor_ = -1;
-  pf::DrawList shown_;    // what the canvas shows
-  pf::DrawList next_;     // the frame being drawn (its buffers kept from frame to frame)
+  pf::DrawList next_;     // the frame being drawn (its buffers kept while frames are unchanged)
   bool looping_ = false;  // the animation-frame loop runs
   long wakeTimeout_ = 0;  // the browser timeout that ends a sleep at the next timer, if set
   EncodedFrame encoded_;
+  pf::RepaintPlanner planner_;  // what of each frame the canvas paints again
   std::string dump_;
   std::string info_;
   std::string controls_;

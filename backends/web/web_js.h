@@ -6,6 +6,9 @@ extern "C" {
 void re_js_install();
 // Replays one encoded frame (draw_encoding.h) on the canvas.
 void re_js_draw(const double* numbers, int count, const char* strings, int length);
+// The canvas's backing store in pixels.
+int re_js_canvas_width();
+int re_js_canvas_height();
 // 0 arrow, 1 hand, 2 hidden.
 void re_js_cursor(int mode);
 // Client facts into the given buffers: touch points, coarse pointer, agent and platform strings.

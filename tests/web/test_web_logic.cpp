@@ -2,6 +2,8 @@
 // stored form of a store, when a page may open, and the frame encoding the canvas replays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backends/web/draw_encoding.h"
 #include "backends/web/web_logic.h"
 
@@ -221,6 +223,43 @@ TEST(WebFrameEncoding, PaintsAndTextsTravelInlineWithByteOffsets) {
   // clang-format on
   EXPECT_EQ(f.numbers, want);
   EXPECT_EQ(f.strings, "\xc3\xa9t\xc3\xa9ok");
+}
+
+// A frame as the planner says: all of it with the snapshot where the kept picture ends, or areas
+// whose state-setting commands carry no painting.
+TEST(WebFrameEncoding, AFrameCarriesItsKindRectanglesAndOnlyTheCommandsItPaints) {
+  pf::DrawList dl;
+  dl.fillRect(0, 0, 10, 10, pf::rgb(0xff0000));  // commands 0..2
+  dl.save();                                     // 3
+  dl.translate(5, 5);                            // 4
+  dl.fillRect(0, 0, 1, 1, pf::rgb(0x00ff00));    // 5..7
+  dl.restore();                                  // 8
+  web::EncodedFrame all;
+  pf::RepaintPlanner::Step step;
+  step.kind = pf::RepaintPlanner::Kind::All;
+  step.baseEnd = 3;
+  step.rects = {{0, 0, 40, 20}};
+  web::encodeFrame(step, dl, all);
+  ASSERT_GE(all.numbers.size(), 6u);
+  EXPECT_EQ(std::vector<double>(all.numbers.begin(), all.numbers.begin() + 6),
+            (std::vector<double>{1, 1, 0, 0, 40, 20}));
+  auto snapshot = std::find(all.numbers.begin() + 6, all.numbers.end(), web::kSnapshotOp);
+  ASSERT_NE(snapshot, all.numbers.end());
+  EXPECT_EQ(snapshot[1], double(pf::Op::Save)) << "the picture is kept after the first fill, before the bracket";
+
+  web::EncodedFrame areas;
+  step.kind = pf::RepaintPlanner::Kind::Areas;
+  step.plan.setup = {{0, 5}};  // the first fill's path is set, the fill itself left out
+  step.plan.paint = {{5, 9}};
+  web::encodeFrame(step, dl, areas);
+  // clang-format off
+  std::vector<double> want = {2, 1, 0, 0, 40, 20,
+      double(pf::Op::BeginPath), double(pf::Op::Rect), 0, 0, 10, 10,
+      double(pf::Op::Save), double(pf::Op::Transform), 1, 0, 0, 1, 5, 5,
+      double(pf::Op::BeginPath), double(pf::Op::Rect), 0, 0, 1, 1, double(pf::Op::Fill), 0, 0, 0, 1, 0, 1,
+      double(pf::Op::Restore)};
+  // clang-format on
+  EXPECT_EQ(areas.numbers, want);
 }
 
 }  // namespace
