@@ -69,13 +69,14 @@ mergeInto(LibraryManager.library, {
     return c;
   },
 
-  // Copies the rectangles (x0 y0 x1 y1 from n[at]) of one canvas onto another, pixel for pixel.
+  // Copies the rectangles (x0 y0 x1 y1 from n[at]) of one canvas onto another, pixel for pixel:
+  // every canvas here is opaque, so drawing over is copying ('copy' would clear the rest).
   $reCopy: function(from, to, n, at, count) {
     var ctx = to.ctx || to.getContext('2d');
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.globalCompositeOperation = 'copy';
+    ctx.globalCompositeOperation = 'source-over';
     for (var k = 0; k < count; k++, at += 4) {
       var w = n[at + 2] - n[at], h = n[at + 3] - n[at + 1];
       ctx.drawImage(from, n[at], n[at + 1], w, h, n[at], n[at + 1], w, h);
@@ -167,7 +168,10 @@ mergeInto(LibraryManager.library, {
     }
     while (depth-- > 0) ctx.restore();
     ctx.restore();
-    if (areas) reCopy(scratch, canvas, n, 2, rects);
+    if (areas) {
+      reCopy(scratch, canvas, n, 2, rects);
+      window.roomescape.areaFrames++;
+    }
     if (!RE.firstFrameAt) {
       RE.firstFrameAt = performance.now();
       window.roomescape.firstFrameAt = RE.firstFrameAt;
@@ -354,6 +358,7 @@ mergeInto(LibraryManager.library, {
     RE.closed = false;
     var api = window.roomescape = window.roomescape || {};
     api.frames = 0;
+    api.areaFrames = 0;  // frames that repainted only the areas that changed
     api.opened = [];
     api.soundsStarted = 0;
     api.audioState = function() { return RE.audio ? RE.audio.state : 'none'; };

@@ -207,6 +207,42 @@ test('the browser draws main as the desktop renderer does', {skip: !existsSync(H
   }
 });
 
+// What changed is repainted from a kept picture of the unchanged start of the frame: checked in
+// an animation frame (nothing waits to be drawn there) against the same frame painted whole, as
+// the clock ticks, after a walk to the next wall and with the pointer over the room.
+test('the canvas repaints only what changed and shows what a whole repaint shows', async () => {
+  for (const dpr of [1, 3]) {
+    const {context, page, errors} = await open({deviceScaleFactor: dpr});
+    try {
+      await playToMain(page, false);
+      const before = await page.evaluate(() => window.roomescape.areaFrames);
+      for (let k = 0; k < 6; k++) {
+        if (k === 2) await tap(page, 'Right_btn');
+        if (k === 4) await page.mouse.move(300, 300);
+        await page.waitForTimeout(700);
+        const off = await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => {
+          const c = document.getElementById('game');
+          const g = c.getContext('2d');
+          const a = g.getImageData(0, 0, c.width, c.height).data;
+          _re_redraw();
+          const b = g.getImageData(0, 0, c.width, c.height).data;
+          let n = 0;
+          for (let i = 0; i < a.length; i += 4) {
+            if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) n++;
+          }
+          done(n);
+        })));
+        assert.equal(off, 0, `dpr ${dpr}, check ${k}: ${off} pixels differ from the frame painted whole`);
+      }
+      const areaFrames = (await page.evaluate(() => window.roomescape.areaFrames)) - before;
+      assert.ok(areaFrames >= 3, `only ${areaFrames} frames repainted in part: the clock's ticks should be`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
 test('the browser going offline and online reaches the game, and its quit button closes the game', async () => {
   const {context, page, errors} = await open();
   try {
