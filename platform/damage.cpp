@@ -46,15 +46,33 @@ struct Tree {
   const Span& span(int32_t s) const { return list.spans()[s]; }
 };
 
+// The count of commands at the end of both lists that are the same.
+uint32_t commonTail(const DrawList& a, const DrawList& b) {
+  uint32_t na = static_cast<uint32_t>(a.cmds().size()), nb = static_cast<uint32_t>(b.cmds().size());
+  uint32_t k = 0;
+  while (k < na && k < nb && sameCommands(a, na - k - 1, na - k, b, nb - k - 1, nb - k)) ++k;
+  return k;
+}
+
 struct Diff {
   const Tree& a;
   const Tree& b;
   std::vector<Rect>& out;
+  // Where the lists first differ, and how many commands at their ends are the same: a span
+  // wholly inside either stretch, at the same place in both, is the same without a look.
+  uint32_t head = 0, tail = 0;
   bool whole = false;
 
   bool same(int32_t x, int32_t y) const {
     const Span &p = a.span(x), &q = b.span(y);
-    return sameCommands(a.list, p.begin, p.end, b.list, q.begin, q.end);
+    uint32_t len = p.end - p.begin;
+    if (len != q.end - q.begin) return false;
+    uint32_t na = static_cast<uint32_t>(a.list.cmds().size()), nb = static_cast<uint32_t>(b.list.cmds().size());
+    uint32_t from = 0, to = len;  // what is left to compare, from the spans' starts
+    if (p.begin == q.begin) from = std::min(len, head > p.begin ? head - p.begin : 0);
+    if (na - p.end == nb - q.end && p.end > na - tail)
+      to = std::max(from, na - tail > p.begin ? na - tail - p.begin : 0);
+    return sameCommands(a.list, p.begin + from, p.begin + to, b.list, q.begin + from, q.begin + to);
   }
 
   // The commands of a span outside its children's stretches, compared between the two lists.
@@ -176,7 +194,7 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after, co
   if (sameDrawing(before, after)) return out;
   Tree a(before), b(after);
   if (a.roots.empty() || b.roots.empty() || !sameLoose(a, b)) return {stage};
-  Diff d{a, b, out};
+  Diff d{a, b, out, firstDifference(before, after), commonTail(before, after)};
   d.siblings(a.roots, b.roots);
   if (d.whole) return {stage};
   for (Rect& r : out) r = r.intersection(stage);
