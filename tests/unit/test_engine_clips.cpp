@@ -140,23 +140,34 @@ TEST_F(ClipFixture, LabelsAreLoudWhenMissingAndCurrentLabelIsTheLatestAtOrBefore
   EXPECT_EQ(c->frameLabel(), "end");
 }
 
+// A stopped scripted root holding a playing clip of a plain kind of `frames` frames and, inside a
+// plain node, a stopped scripted clip: the stage of the two motion tables below.
+struct SmallTree {
+  std::shared_ptr<pf::Clip> root, plain;
+  std::shared_ptr<pf::Node> holder;
+  std::shared_ptr<pf::Clip> deep;
+};
+
+SmallTree smallTree(pf::Engine& engine, const char* kind, int frames) {
+  pf::ClipKind k;
+  k.name = kind;
+  k.frames = frames;
+  pf::KindRegistry::instance().add(k);
+  SmallTree t{pf::makeClip("TestClip", "root"), pf::makeClip(kind, "plain"), std::make_shared<pf::Node>("holder"),
+              pf::makeClip("TestChild", "deep")};
+  t.root->stop();
+  t.deep->stop();
+  t.holder->addChild(t.deep);
+  t.root->addChild(t.plain);
+  t.root->addChild(t.holder);
+  engine.setRoot(t.root);
+  return t;
+}
+
 // What counts as motion for the game's quiet moments, in words and as the quick yes/no the keeper asks
 // for at every look: the two must agree in every state.
 TEST_F(ClipFixture, MotionInWordsAndAsAYesOrNoAgree) {
-  pf::ClipKind plain;
-  plain.name = "PlainLoop";
-  plain.frames = 4;
-  pf::KindRegistry::instance().add(plain);
-  auto root = pf::makeClip("TestClip", "root");
-  root->stop();
-  auto loop = pf::makeClip("PlainLoop", "loop");
-  auto deep = pf::makeClip("TestChild", "deep");
-  deep->stop();
-  auto holder = std::make_shared<pf::Node>("holder");
-  holder->addChild(deep);
-  root->addChild(loop);
-  root->addChild(holder);
-  engine.setRoot(root);
+  auto [root, loop, holder, deep] = smallTree(engine, "PlainLoop", 4);
   auto& t = engine.timers();
   pf::TimerId delay = 0;
   struct Case {
@@ -189,20 +200,7 @@ TEST_F(ClipFixture, MotionInWordsAndAsAYesOrNoAgree) {
 // When a host may stop ticking: nothing a frame would move. A timer does not count (the host wakes
 // for it); a clip of one frame playing has nothing to play.
 TEST_F(ClipFixture, TheEngineIsStillWhenAFrameWouldMoveNothing) {
-  pf::ClipKind one;
-  one.name = "OneFrame";
-  one.frames = 1;
-  pf::KindRegistry::instance().add(one);
-  auto root = pf::makeClip("TestClip", "root");
-  root->stop();
-  auto single = pf::makeClip("OneFrame", "single");
-  auto deep = pf::makeClip("TestChild", "deep");
-  deep->stop();
-  auto holder = std::make_shared<pf::Node>("holder");
-  holder->addChild(deep);
-  root->addChild(single);
-  root->addChild(holder);
-  engine.setRoot(root);
+  auto [root, single, holder, deep] = smallTree(engine, "OneFrame", 1);
   struct Case {
     const char* what;
     std::function<void()> act;
