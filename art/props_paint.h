@@ -21,7 +21,7 @@ inline pf::Color light(pf::Color c, double by) {
 // The places inside a prop are the props' own layout (props::geo, props/prop_layout.h); the art adds
 // the hollow behind a cover, around the content.
 inline constexpr Rect kPropNiche{128, 86, 164, 146};
-// The gem puzzle hangs on the wall as a painting: its cover is the canvas, this part of the prop's
+// The gem puzzle hangs on the wall as a painting: its cover is the canvas, this piece of the prop's
 // box, and the wall's picture frame (the framed-canvas painter, room::gemPaintingFrame) holds it.
 inline constexpr Rect kGemCanvas{10, 10, 400, 324};
 

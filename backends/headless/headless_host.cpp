@@ -65,7 +65,7 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simul
 HeadlessGame::~HeadlessGame() {
   if (damage_ && damage_->fault().empty())
     std::cerr << "damage check: " << damage_->presented() << " frames presented, " << damage_->partial()
-              << " of them repainted in part, each equal to a full paint\n";
+              << " of them repainted only where they changed, each equal to a full paint\n";
   engine_.reset();
 }
 

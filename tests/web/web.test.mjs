@@ -235,7 +235,7 @@ test('the canvas repaints only what changed and shows what a whole repaint shows
         assert.equal(off, 0, `dpr ${dpr}, check ${k}: ${off} pixels differ from the frame painted whole`);
       }
       const areaFrames = (await page.evaluate(() => window.roomescape.areaFrames)) - before;
-      assert.ok(areaFrames >= 3, `only ${areaFrames} frames repainted in part: the clock's ticks should be`);
+      assert.ok(areaFrames >= 3, `only ${areaFrames} frames repainted only where they changed: the clock's ticks should be`);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
