@@ -17,14 +17,16 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRE_SANITIZ
 cmake --build build-asan -j "$(nproc)"
 # The desktop smoke test's window draws through SDL's software renderer here: the default one loads
 # Mesa's GL driver, which leaks and is unloaded before the leak check runs, so its leaks cannot be
-# told apart or suppressed. The monkey plays its whole budget here too.
+# told apart or suppressed. The monkey plays its whole budget here too. The changed-area check runs
+# here on its three short scripts; on the whole game (five minutes under the sanitizers) only in the
+# plain build above.
 supp=$PWD/tools/lsan.supp
 (cd build-asan &&
   ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$supp" \
   SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-  ctest --output-on-failure -j "$(nproc)")
+  ctest --output-on-failure -j "$(nproc)" -E '^damage\.full_game$')
 
 # The headless runner built by clang, without debug information: only for the replay check.
 cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
