@@ -308,8 +308,16 @@ TEST_F(Flow, SceneHooksAddContentUnderTheHudAndRunAfterTheControllersSetUp) {
   game::addScenePlacement("f3", p);
   start();  // installs every part of the game, the scenes' own set-ups included
   const auto* installed = game::sceneSetup("f3");
-  std::function<void(game::Ads&)> previous = installed ? *installed : nullptr;
   std::vector<std::string> seen;
+  // What the test changes is put back however it ends: the hook below captures `seen`, and a later
+  // test in the same process must not meet it.
+  struct Restore {
+    std::function<void(game::Ads&)> previous;
+    ~Restore() {
+      game::setSceneSetup("f3", previous);
+      game::removeScenePlacement("f3", "test_probe");
+    }
+  } restore{installed ? *installed : nullptr};
   game::setSceneSetup(
       "f3", [&](game::Ads& a) { seen.push_back(a.currentLabel() + (a.child("test_probe") ? " with content" : "")); });
   toMain();
@@ -327,8 +335,6 @@ TEST_F(Flow, SceneHooksAddContentUnderTheHudAndRunAfterTheControllersSetUp) {
   ads().gotoAndStop("f4");
   EXPECT_EQ(ads().child("test_probe"), nullptr);
   EXPECT_THROW(game::addScenePlacement("finalpages", p), std::invalid_argument);
-  game::setSceneSetup("f3", previous);
-  game::removeScenePlacement("f3", "test_probe");
 }
 
 }  // namespace
