@@ -46,14 +46,6 @@ struct Tree {
   const Span& span(int32_t s) const { return list.spans()[s]; }
 };
 
-// The count of commands at the end of both lists that are the same.
-uint32_t commonTail(const DrawList& a, const DrawList& b) {
-  uint32_t na = static_cast<uint32_t>(a.cmds().size()), nb = static_cast<uint32_t>(b.cmds().size());
-  uint32_t k = 0;
-  while (k < na && k < nb && sameCommands(a, na - k - 1, na - k, b, nb - k - 1, nb - k)) ++k;
-  return k;
-}
-
 struct Diff {
   const Tree& a;
   const Tree& b;
@@ -189,12 +181,15 @@ bool meetsAny(const Rect& box, const std::vector<Rect>& areas) {
 
 }  // namespace
 
-std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after, const Rect& stage) {
+namespace {
+
+// changedAreas once the first difference `head` is known.
+std::vector<Rect> changedAreasFrom(const DrawList& before, const DrawList& after, const Rect& stage, uint32_t head) {
   std::vector<Rect> out;
-  if (sameDrawing(before, after)) return out;
+  if (head == before.cmds().size() && head == after.cmds().size()) return out;
   Tree a(before), b(after);
   if (a.roots.empty() || b.roots.empty() || !sameLoose(a, b)) return {stage};
-  Diff d{a, b, out, firstDifference(before, after), commonTail(before, after)};
+  Diff d{a, b, out, head, sameSuffix(before, after)};
   d.siblings(a.roots, b.roots);
   if (d.whole) return {stage};
   for (Rect& r : out) r = r.intersection(stage);
@@ -202,7 +197,13 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after, co
   return out;
 }
 
-void measureSpans(DrawList& list) {
+}  // namespace
+
+std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after, const Rect& stage) {
+  return changedAreasFrom(before, after, stage, firstDifference(before, after));
+}
+
+void measureSpans(DrawList& list, TextInkFn textInk) {
   const auto& cmds = list.cmds();
   auto& spans = list.spansForMeasure();
   struct State {
@@ -272,7 +273,10 @@ void measureSpans(DrawList& list) {
         cur.clip = cur.clip.cut(path);
         break;
       case Op::Text:
-        if (c.ref >= 0 && static_cast<size_t>(c.ref) < list.texts().size()) {
+        if (c.ref >= 0 && static_cast<size_t>(c.ref) < list.texts().size() && textInk) {
+          Rect ink = textInk(list.texts()[c.ref], a[0], a[1]);
+          if (ink.w > 0 && ink.h > 0) drawn.addRect(cur.m, ink.x, ink.y, ink.w, ink.h);
+        } else if (c.ref >= 0 && static_cast<size_t>(c.ref) < list.texts().size()) {
           // No font metrics here: an em a character and more than a line's height either way is
           // more than any glyph of the embedded faces takes.
           const TextRun& run = list.texts()[c.ref];
@@ -303,10 +307,7 @@ void measureSpans(DrawList& list) {
 }
 
 uint32_t firstDifference(const DrawList& a, const DrawList& b) {
-  uint32_t n = static_cast<uint32_t>(std::min(a.cmds().size(), b.cmds().size()));
-  for (uint32_t i = 0; i < n; ++i)
-    if (!sameCommands(a, i, i + 1, b, i, i + 1)) return i;
-  return n;
+  return samePrefix(a, b);
 }
 
 RepaintPlan planRepaint(const DrawList& list, uint32_t from, const std::vector<Rect>& areas) {
@@ -386,10 +387,11 @@ RepaintPlanner::Step RepaintPlanner::next(DrawList list, int width, int height, 
   const PixelRect all{0, 0, width, height};
   uint32_t change = 0;
   if (!force) {
-    if (sameDrawing(shown_, list)) return step;
     change = firstDifference(shown_, list);
+    // Every command the same: the picture is the one shown.
+    if (change == shown_.cmds().size() && change == list.cmds().size()) return step;
     std::vector<PixelRect> rects =
-        pixelRects(changedAreas(shown_, list, {0, 0, kDesignWidth, kDesignHeight}), width, height);
+        pixelRects(changedAreasFrom(shown_, list, {0, 0, kDesignWidth, kDesignHeight}, change), width, height);
     if (rects.empty()) return step;  // the change lies wholly off the surface
     int64_t area = 0;
     for (const PixelRect& p : rects) area += p.area();

@@ -19,10 +19,15 @@
 
 namespace pf {
 
+// The box a text command inks, in the coordinates it is drawn in (the run anchored at x, y), as the
+// renderer lays it out with its font; empty when it inks nothing.
+using TextInkFn = Rect (*)(const TextRun& run, double x, double y);
+
 // Fills in each span's box: what its commands cover on the stage, from their paths (control
-// points, the squares round arcs), stroke widths and an estimate of each text's size, within the
-// clip in force, grown by a margin for antialiasing.
-void measureSpans(DrawList& list);
+// points, the squares round arcs), stroke widths and each text's ink (`textInk`, the renderer's
+// own measure, or without one an estimate from its size), within the clip in force, grown by a
+// margin for antialiasing.
+void measureSpans(DrawList& list, TextInkFn textInk = nullptr);
 
 // Stage areas whose pixels may differ between `before` and `after` (none when the two draw the
 // same; `stage` itself when the change cannot be placed).

@@ -304,21 +304,53 @@ bool sameDrawing(const DrawList& a, const DrawList& b) {
   return true;
 }
 
-bool sameCommands(const DrawList& a, uint32_t ab, uint32_t ae, const DrawList& b, uint32_t bb, uint32_t be) {
-  if (ae - ab != be - bb) return false;
-  for (uint32_t i = ab, k = bb; i < ae; ++i, ++k) {
-    const Cmd &p = a.cmds()[i], &q = b.cmds()[k];
-    if (p.op != q.op || !std::equal(p.a, p.a + 6, q.a)) return false;
-    auto in = [](int32_t ref, size_t n) { return ref >= 0 && static_cast<size_t>(ref) < n; };
-    if (p.op == Op::Fill || p.op == Op::Stroke) {
-      bool pa = in(p.ref, a.paints().size()), qa = in(q.ref, b.paints().size());
-      if (pa != qa || (pa && !samePaint(a.paints()[p.ref], b.paints()[q.ref]))) return false;
-    } else if (p.op == Op::Text) {
-      bool pa = in(p.ref, a.texts().size()), qa = in(q.ref, b.texts().size());
-      if (pa != qa || (pa && !sameText(a.texts()[p.ref], b.texts()[q.ref]))) return false;
-    }
+namespace {
+
+// One command of `a` against one of `b`: the same operation and numbers, and the same paint or
+// text by content.
+inline bool sameCmd(const DrawList& a, const Cmd& p, const DrawList& b, const Cmd& q) {
+  if (p.op != q.op || p.a[0] != q.a[0] || p.a[1] != q.a[1] || p.a[2] != q.a[2] || p.a[3] != q.a[3] ||
+      p.a[4] != q.a[4] || p.a[5] != q.a[5])
+    return false;
+  auto in = [](int32_t ref, size_t n) { return ref >= 0 && static_cast<size_t>(ref) < n; };
+  if (p.op == Op::Fill || p.op == Op::Stroke) {
+    bool pa = in(p.ref, a.paints().size()), qa = in(q.ref, b.paints().size());
+    return pa == qa && (!pa || samePaint(a.paints()[p.ref], b.paints()[q.ref]));
+  }
+  if (p.op == Op::Text) {
+    bool pa = in(p.ref, a.texts().size()), qa = in(q.ref, b.texts().size());
+    return pa == qa && (!pa || sameText(a.texts()[p.ref], b.texts()[q.ref]));
   }
   return true;
+}
+
+}  // namespace
+
+bool sameCommands(const DrawList& a, uint32_t ab, uint32_t ae, const DrawList& b, uint32_t bb, uint32_t be) {
+  if (ae - ab != be - bb) return false;
+  const Cmd* p = a.cmds().data();
+  const Cmd* q = b.cmds().data();
+  for (uint32_t i = ab, k = bb; i < ae; ++i, ++k)
+    if (!sameCmd(a, p[i], b, q[k])) return false;
+  return true;
+}
+
+uint32_t samePrefix(const DrawList& a, const DrawList& b) {
+  uint32_t n = static_cast<uint32_t>(std::min(a.cmds().size(), b.cmds().size()));
+  const Cmd* p = a.cmds().data();
+  const Cmd* q = b.cmds().data();
+  uint32_t i = 0;
+  while (i < n && sameCmd(a, p[i], b, q[i])) ++i;
+  return i;
+}
+
+uint32_t sameSuffix(const DrawList& a, const DrawList& b) {
+  uint32_t na = static_cast<uint32_t>(a.cmds().size()), nb = static_cast<uint32_t>(b.cmds().size());
+  const Cmd* p = a.cmds().data();
+  const Cmd* q = b.cmds().data();
+  uint32_t k = 0;
+  while (k < na && k < nb && sameCmd(a, p[na - k - 1], b, q[nb - k - 1])) ++k;
+  return k;
 }
 
 }  // namespace pf

@@ -175,5 +175,8 @@ bool sameDrawing(const DrawList& a, const DrawList& b);
 // Whether commands [ab, ae) of `a` draw what commands [bb, be) of `b` draw (paints and texts
 // compared by content).
 bool sameCommands(const DrawList& a, uint32_t ab, uint32_t ae, const DrawList& b, uint32_t bb, uint32_t be);
+// How many commands at the start (at the end) of both lists draw the same.
+uint32_t samePrefix(const DrawList& a, const DrawList& b);
+uint32_t sameSuffix(const DrawList& a, const DrawList& b);
 
 }  // namespace pf

@@ -200,7 +200,7 @@ void Engine::render(DrawList& out) const {
   PhaseScope scope(phase_, FramePhase::Render);
   out.clear();
   for (auto& c : stage_->children()) walk(*c, out, Matrix{}, stage_->bounds(), true);
-  measureSpans(out);
+  measureSpans(out, textInk);
 }
 
 namespace {

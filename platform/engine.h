@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/clip.h"
+#include "platform/damage.h"
 #include "platform/draw.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
@@ -90,6 +91,9 @@ class Engine {
   std::function<bool()> soundHeld;
   // Called after each frame has run, where a window would paint (the headless damage check does).
   std::function<void()> frameDone;
+  // The renderer's measure of a text's ink, for the boxes of the list's spans (platform/damage.h);
+  // without one they hold an estimate from the text's size.
+  TextInkFn textInk = nullptr;
 
  private:
   void runFrame();

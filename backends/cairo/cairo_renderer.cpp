@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backends/cairo/embedded_fonts.h"
@@ -70,56 +72,72 @@ cairo_pattern_t* makePattern(const pf::Paint& p, double alpha) {
   return pat;
 }
 
+cairo_font_options_t* textOptions() {
+  static cairo_font_options_t* fo = [] {
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);  // the same layout at every scale
+    return o;
+  }();
+  return fo;
+}
+
+// Lays out a run's lines as drawn: lines 1.2 em apart, each aligned on x, the block placed on y by
+// its vertical alignment. Calls line(text, x, baseline) for each line that is not empty; `advance`
+// gives a line's width and `font` the face's extents, both at the run's size.
+template <class Advance, class Line>
+void layOut(const pf::TextRun& run, double x, double y, const cairo_font_extents_t& fe, Advance advance, Line line) {
+  const pf::TextStyle& st = run.style;
+  std::string text = validUtf8(run.text);
+  size_t lines = 1 + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  double lineStep = st.size * 1.2;
+  double base = y;
+  if (st.valign == pf::VAlign::Top) base = y + fe.ascent;
+  if (st.valign == pf::VAlign::Middle) base = y + (fe.ascent - fe.descent) / 2 - (lines - 1) * lineStep / 2;
+  size_t start = 0;
+  while (true) {
+    size_t nl = text.find('\n', start);
+    std::string one = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (!one.empty()) {
+      double w = advance(one);
+      double lx = x;
+      if (st.align == pf::Align::Center) lx = x - w / 2;
+      if (st.align == pf::Align::Right) lx = x - w;
+      line(one, lx, base);
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+    base += lineStep;
+  }
+}
+
 void drawText(cairo_t* cr, const pf::TextRun& run, double x, double y, double alpha) {
   const pf::TextStyle& st = run.style;
   if (!(st.size > 0) || !std::isfinite(st.size)) return;
   cairo_save(cr);
   cairo_set_font_face(cr, fontFace(st.bold));
   cairo_set_font_size(cr, st.size);
-  cairo_font_options_t* fo = cairo_font_options_create();
-  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);  // the same layout at every scale
-  cairo_set_font_options(cr, fo);
-  cairo_font_options_destroy(fo);
+  cairo_set_font_options(cr, textOptions());
   cairo_set_source_rgba(cr, st.color.r, st.color.g, st.color.b, st.color.a * alpha);
-
-  std::vector<std::string> lines;
-  std::string text = validUtf8(run.text);
-  size_t start = 0;
-  while (true) {
-    size_t nl = text.find('\n', start);
-    lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
   cairo_font_extents_t fe;
   cairo_font_extents(cr, &fe);
-  // Lines stack 1.2 em apart; the vertical alignment places the block as a whole.
-  double lineStep = st.size * 1.2;
-  double base = y;
-  if (st.valign == pf::VAlign::Top) base = y + fe.ascent;
-  if (st.valign == pf::VAlign::Middle) base = y + (fe.ascent - fe.descent) / 2 - (lines.size() - 1) * lineStep / 2;
-
   cairo_scaled_font_t* sf = cairo_get_scaled_font(cr);
-  for (const auto& line : lines) {
-    if (!line.empty()) {
-      cairo_text_extents_t te;
-      cairo_text_extents(cr, line.c_str(), &te);
-      double lx = x;
-      if (st.align == pf::Align::Center) lx = x - te.x_advance / 2;
-      if (st.align == pf::Align::Right) lx = x - te.x_advance;
-      cairo_glyph_t* glyphs = nullptr;
-      int count = 0;
-      // Glyphs placed directly: unlike show_text this leaves the current path alone.
-      if (cairo_scaled_font_text_to_glyphs(sf, lx, base, line.c_str(), static_cast<int>(line.size()), &glyphs, &count,
-                                           nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
-        cairo_show_glyphs(cr, glyphs, count);
-        cairo_glyph_free(glyphs);
-      }
+  auto advance = [&](const std::string& line) {
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, line.c_str(), &te);
+    return te.x_advance;
+  };
+  layOut(run, x, y, fe, advance, [&](const std::string& line, double lx, double base) {
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    // Glyphs placed directly: unlike show_text this leaves the current path alone.
+    if (cairo_scaled_font_text_to_glyphs(sf, lx, base, line.c_str(), static_cast<int>(line.size()), &glyphs, &count,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+      cairo_show_glyphs(cr, glyphs, count);
+      cairo_glyph_free(glyphs);
     }
-    base += lineStep;
-  }
+  });
   cairo_restore(cr);
 }
 
@@ -145,6 +163,58 @@ cairo_font_face_t* fontFace(bool bold) {
                                       bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   }
   return face;
+}
+
+pf::Rect textInk(const pf::TextRun& run, double x, double y) {
+  const pf::TextStyle& st = run.style;
+  if (!(st.size > 0) || !std::isfinite(st.size) || !std::isfinite(x) || !std::isfinite(y)) return {};
+  // The same run is measured frame after frame: its box about its anchor is kept (a few thousand
+  // runs at most; past that the store starts afresh).
+  struct Key {
+    std::string text;
+    double size;
+    bool bold;
+    pf::Align align;
+    pf::VAlign valign;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    size_t operator()(const Key& k) const {
+      return std::hash<std::string>()(k.text) ^ std::hash<double>()(k.size) * 31 ^
+             (static_cast<size_t>(k.bold) | static_cast<size_t>(k.align) << 1 | static_cast<size_t>(k.valign) << 3);
+    }
+  };
+  static std::unordered_map<Key, pf::Rect, Hash> known;
+  Key key{run.text, st.size, st.bold, st.align, st.valign};
+  auto it = known.find(key);
+  if (it == known.end()) {
+    if (known.size() >= 4096) known.clear();
+    cairo_matrix_t size, identity;
+    cairo_matrix_init_scale(&size, st.size, st.size);
+    cairo_matrix_init_identity(&identity);
+    cairo_scaled_font_t* sf = cairo_scaled_font_create(fontFace(st.bold), &size, &identity, textOptions());
+    cairo_font_extents_t fe;
+    cairo_scaled_font_extents(sf, &fe);
+    double l = 0, t = 0, r = 0, b = 0;
+    bool any = false;
+    auto advance = [&](const std::string& line) {
+      cairo_text_extents_t te;
+      cairo_scaled_font_text_extents(sf, line.c_str(), &te);
+      return te.x_advance;
+    };
+    layOut(run, 0, 0, fe, advance, [&](const std::string& line, double lx, double base) {
+      cairo_text_extents_t te;
+      cairo_scaled_font_text_extents(sf, line.c_str(), &te);
+      if (!(te.width > 0) || !(te.height > 0)) return;
+      double x0 = lx + te.x_bearing, y0 = base + te.y_bearing;
+      if (!any) l = x0, t = y0, r = x0 + te.width, b = y0 + te.height, any = true;
+      l = std::min(l, x0), t = std::min(t, y0), r = std::max(r, x0 + te.width), b = std::max(b, y0 + te.height);
+    });
+    cairo_scaled_font_destroy(sf);
+    it = known.emplace(std::move(key), any ? pf::Rect{l, t, r - l, b - t} : pf::Rect{}).first;
+  }
+  const pf::Rect& k = it->second;
+  return k.w > 0 && k.h > 0 ? pf::Rect{x + k.x, y + k.y, k.w, k.h} : pf::Rect{};
 }
 
 Replayer::Replayer(cairo_t* cr, const pf::DrawList& list) : cr_(cr), list_(list) {

@@ -46,6 +46,10 @@ class Replayer {
 bool writePng(const pf::DrawList& list, int width, int height, double scale, const std::string& path,
               std::string* error);
 
+// The box a text command inks as drawText lays it out (an Engine's textInk: the spans' boxes then
+// hold the text's glyphs rather than an estimate of them).
+pf::Rect textInk(const pf::TextRun& run, double x, double y);
+
 // The font face of the embedded typeface (owned by the process; never destroy it).
 cairo_font_face_t* fontFace(bool bold);
 

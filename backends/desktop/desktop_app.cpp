@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "backends/cairo/cairo_renderer.h"
 #include "backends/cairo/frame_painter.h"
 #include "backends/desktop/desktop_input.h"
 #include "backends/desktop/script_player.h"
@@ -229,6 +230,7 @@ int App::run() {
   // A player sees the simulated services; a script drives the screens with nothing over them.
   if (script_.empty()) sim_.install(services);
   engine_ = std::make_unique<pf::Engine>(services);
+  engine_->textInk = cairo_backend::textInk;  // the spans' boxes hold the glyphs Cairo draws
   input_ = std::make_unique<DesktopInput>(*engine_, system_);
   syncWindowSize();
   game::start(*engine_);

@@ -50,6 +50,7 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simul
   set.storage = storage_.get();
   if (opt.simServices) sim_.install(set);
   engine_ = std::make_unique<pf::Engine>(set);
+  engine_->textInk = cairo_backend::textInk;  // the spans' boxes hold the glyphs Cairo draws
   if (opt.checkDamage) {
     damage_ = std::make_unique<DamageCheck>();
     engine_->frameDone = [this] { damage_->frame(engine_->render(), engine_->frameCount()); };
