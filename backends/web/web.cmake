@@ -50,12 +50,13 @@ foreach(f ${RE_WEB_PAGE})
 endforeach()
 # The fonts: the full DejaVu Sans faces, which the page loads only for a character outside the core
 # ranges; a core subset of each (Latin, punctuation, a few symbols), loaded once the first frame is
-# drawn; and the first frame's face, the bold one cut to printable ASCII (every text the game writes),
-# the only face loaded before it. Without pyftsubset (Debian package fonttools) the cut files are the
+# drawn; and the first frame's face, the bold one cut to the characters the splash writes (listed in
+# first-face.txt), the only face loaded before it. Without pyftsubset (Debian package fonttools) the cut files are the
 # full faces.
 set(RE_FONT_DIR /usr/share/fonts/truetype/dejavu)
 set(RE_FONT_CORE "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2199,U+2212,U+2605-2606,U+2713-2718")
-set(RE_FONT_FIRST "U+0020-007E")
+file(STRINGS ${CMAKE_SOURCE_DIR}/backends/web/first-face.txt RE_FONT_FIRST REGEX "^U[+]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/backends/web/first-face.txt)
 configure_file(${CMAKE_SOURCE_DIR}/backends/web/page.js ${CMAKE_BINARY_DIR}/page.js @ONLY)
 find_program(RE_PYFTSUBSET pyftsubset)
 # fonts/FACE-CUT.ttf: FACE cut to RANGES.

@@ -1,13 +1,17 @@
 // The art's text measure: its widths agree with what the renderer draws, and wrapping keeps lines
-// inside their width without losing a word.
+// inside their width without losing a word. The splash writes only what the page's first face holds.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "art/kit.h"
 #include "backends/cairo/cairo_renderer.h"
+#include "shell/layout.h"
+#include "test_art_fixture.h"
 
 namespace {
 
@@ -75,6 +79,48 @@ TEST(ArtText, WrappingKeepsEveryWordAndEveryLineInsideItsWidth) {
     }
     EXPECT_EQ(joined, words);
   }
+}
+
+// The page fetches one face before the first frame, cut to backends/web/first-face.txt; the rest
+// come after it. A letter the splash writes outside that cut would show in the browser's own font
+// until they arrive.
+TEST(ArtText, TheSplashWritesOnlyWhatTheFirstFaceHolds) {
+  std::ifstream in(RE_SOURCE_DIR "/backends/web/first-face.txt");
+  ASSERT_TRUE(in) << "no backends/web/first-face.txt";
+  std::set<uint32_t> held;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("U+", 0) != 0) continue;
+    std::stringstream ranges(line);
+    std::string range;
+    while (std::getline(ranges, range, ',')) {
+      uint32_t from = 0, to = 0;
+      size_t dash = range.find('-');
+      from = static_cast<uint32_t>(
+          std::stoul(range.substr(2, dash == std::string::npos ? std::string::npos : dash - 2), nullptr, 16));
+      to = dash == std::string::npos ? from : static_cast<uint32_t>(std::stoul(range.substr(dash + 1), nullptr, 16));
+      for (uint32_t c = from; c <= to; ++c) held.insert(c);
+    }
+  }
+  ASSERT_FALSE(held.empty());
+  std::set<std::string> missing;
+  for (int f = 1; f <= 274; ++f) {
+    auto clip = arttest::makeTestClip("SplashClip", 274, layout::kFull, f);
+    pf::DrawList dl = arttest::paint("SplashClip", *clip.clip);
+    for (const auto& run : dl.texts()) {
+      if (!run.style.bold) missing.insert("regular \"" + run.text + "\"");
+      const std::string& t = run.text;
+      for (size_t i = 0; i < t.size();) {
+        auto b = static_cast<unsigned char>(t[i]);
+        int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        uint32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
+        for (int k = 1; k < n && i + k < t.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
+        if (!held.count(c)) missing.insert("'" + t.substr(i, n) + "' in \"" + t + "\"");
+        i += n;
+      }
+    }
+  }
+  for (const auto& m : missing) ADD_FAILURE() << "the first face lacks " << m;
 }
 
 }  // namespace
