@@ -7,6 +7,7 @@
 //                                      "main", an item dragged across "f24" with the examine panel open
 //   BM_IdleFrame/<screen>/<w>x<h>      a frame whose picture is the one on screen
 //   BM_SplashFrame/<w>x<h>             the splash playing, one game frame at a time
+//   BM_SplashWhole/<w>x<h>             the whole splash from its first frame, by phase
 //
 // Every frame is the tree walk plus what the window's painter does (backends/cairo/frame_painter.h).
 // Counters: x_memset = the frame's time over the memset of the same size; pixels = pixels
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -25,6 +27,7 @@
 
 #include "backends/cairo/frame_painter.h"
 #include "backends/headless/headless_host.h"
+#include "platform/clip.h"
 
 namespace {
 
@@ -231,6 +234,60 @@ void BM_SplashFrame(benchmark::State& state, Size s) {
   if (frames) state.counters["core_at_30fps"] = frameNs / frames * 30 / 1e9;
 }
 
+// The whole splash from its first frame (a fresh window) to the menu, one pass per iteration, the
+// cost broken down by the splash's phases: ms_<from>_<to> = milliseconds a frame over that range of
+// splash frames (the lamp ramp, the plate, the subtitle, the key's slide and turn, the sparkle and
+// glow, the cross-fade; 1 the held first frame, 275 the menu's first frames).
+void BM_SplashWhole(benchmark::State& state, Size s) {
+  struct Range {
+    int from, to;
+    double ns = 0;
+    int64_t frames = 0;
+  };
+  Range ranges[] = {{1, 1}, {2, 35}, {36, 69}, {70, 99}, {100, 147}, {148, 181}, {182, 237}, {238, 274}, {275, 275}};
+  memsetNs(s);
+  Tally t;
+  double frameNs = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<headless::HeadlessGame>(headless::Options{});
+    auto painter = std::make_unique<cairo_backend::FramePainter>();
+    state.ResumeTiming();
+    for (int steps = 0; steps < 1000; ++steps) {
+      auto* clip = game->engine().root()->childAs<pf::Clip>("splash");
+      int f = clip ? clip->currentFrame() : 275;
+      auto t0 = Clock::now();
+      t.add(t0, painter->paint(game->engine().render(), s.w, s.h));
+      double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+      frameNs += ns, ++frames;
+      for (Range& r : ranges)
+        if (f >= r.from && f <= r.to) r.ns += ns, ++r.frames;
+      if (f >= 275) break;
+      // The held first frame is painted once; the clock then goes to where the splash plays on.
+      if (f == 1) {
+        state.PauseTiming();
+        while (game->engine().root()->childAs<pf::Clip>("splash")->currentFrame() == 1) game->engine().stepFrame();
+        state.ResumeTiming();
+        continue;
+      }
+      game->engine().stepFrame();
+    }
+    state.PauseTiming();
+    painter.reset();
+    game.reset();
+    state.ResumeTiming();
+  }
+  t.report(state, s);
+  if (frames) state.counters["core_at_30fps"] = frameNs / frames * 30 / 1e9;
+  for (const Range& r : ranges) {
+    if (!r.frames) continue;
+    char name[32];
+    std::snprintf(name, sizeof name, "ms_%03d_%03d", r.from, r.to);
+    state.counters[name] = r.ns / r.frames / 1e6;
+  }
+}
+
 const char* kScreens[] = {"menu", "main", "f4", "f24", "end"};
 
 int registerAll() {
@@ -252,6 +309,9 @@ int registerAll() {
   benchmark::RegisterBenchmark("BM_SplashFrame/1920x1080", BM_SplashFrame, Size{1920, 1080})
       ->Unit(benchmark::kMillisecond)
       ->Iterations(200);
+  benchmark::RegisterBenchmark("BM_SplashWhole/1920x1080", BM_SplashWhole, Size{1920, 1080})
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   return 0;
 }
 const int registered = registerAll();

@@ -338,7 +338,7 @@ namespace {
 // More separate areas than this are painted as their bounding box: each area costs a pass over
 // the commands that reach it.
 constexpr size_t kMaxRects = 6;
-// Past this share of the surface a full paint costs no more than the areas.
+// Past this share of the surface the areas are painted as the whole of it.
 constexpr double kFullShare = 0.6;
 
 bool touch(const PixelRect& p, const PixelRect& q) {
@@ -397,9 +397,12 @@ RepaintPlanner::Step RepaintPlanner::next(DrawList list, int width, int height, 
     for (const PixelRect& p : rects) area += p.area();
     uint32_t settled = std::min(change, lastChange_);
     bool rebase = !baseValid_ || change < baseEnd_ || settled > baseEnd_;
-    if (!rebase && area <= kFullShare * all.area()) {
+    // Past a share of the surface the areas become the whole of it, still from the picture of
+    // the start when that holds some of the list (it skips all the commands it holds).
+    bool large = area > kFullShare * all.area();
+    if (!rebase && (!large || baseEnd_ > 0)) {
       step.kind = Kind::Areas;
-      step.rects = std::move(rects);
+      step.rects = large ? std::vector<PixelRect>{all} : std::move(rects);
       shown_ = std::move(list);
       std::vector<Rect> reach;
       double sx = width / kDesignWidth, sy = height / kDesignHeight;

@@ -84,9 +84,14 @@ void FramePainter::paintAll(uint32_t baseEnd) {
 // The areas from the picture of the start, with the rest of the commands that reach them, on a
 // scratch surface with no clip (each command rasterised as in a full paint), then copied over.
 void FramePainter::paintAreas(const pf::RepaintPlanner::Step& step) {
-  if (!scratch_) scratch_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
-  copyRects(base_, scratch_, step.rects);
-  cairo_t* cr = cairo_create(scratch_);
+  // The whole surface needs no scratch: nothing outside the area is kept.
+  const PixelRect all{0, 0, width_, height_};
+  bool whole = step.rects.size() == 1 && step.rects[0].x0 == 0 && step.rects[0].y0 == 0 && step.rects[0].x1 == width_ &&
+               step.rects[0].y1 == height_;
+  if (!scratch_ && !whole) scratch_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+  cairo_surface_t* target = whole ? surface_ : scratch_;
+  copyRects(base_, target, whole ? std::vector<PixelRect>{all} : step.rects);
+  cairo_t* cr = cairo_create(target);
   cairo_scale(cr, width_ / pf::kDesignWidth, height_ / pf::kDesignHeight);
   {
     Replayer play(cr, planner_.shown());
@@ -94,7 +99,10 @@ void FramePainter::paintAreas(const pf::RepaintPlanner::Step& step) {
     play.play(step.plan.paint);
   }
   cairo_destroy(cr);
-  copyRects(scratch_, surface_, step.rects);
+  if (whole)
+    cairo_surface_flush(surface_);
+  else
+    copyRects(scratch_, surface_, step.rects);
 }
 
 }  // namespace cairo_backend

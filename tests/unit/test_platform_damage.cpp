@@ -156,4 +156,39 @@ TEST(Damage, BoxesHoldStrokesTransformsAndClipsAndNothingDrawnIsNoBox) {
   EXPECT_GE(s[outer].box.right(), line.right());
 }
 
+// A backdrop that stays and, over it, a picture that changes each frame over `w` x 540.
+pf::DrawList stillThenMoving(int frame, double w, pf::Color back = pf::rgb(0x553322)) {
+  pf::DrawList dl;
+  int32_t root = dl.openSpan();
+  int32_t bg = dl.openSpan();
+  dl.fillRect(0, 0, 960, 540, back);
+  dl.closeSpan(bg);
+  int32_t moving = dl.openSpan();
+  dl.fillRect(0, 0, w, 540, pf::rgb(0x010101 * (frame % 200)));
+  dl.closeSpan(moving);
+  dl.closeSpan(root);
+  pf::measureSpans(dl);
+  return dl;
+}
+
+TEST(Damage, ThePlannerRepaintsFromThePictureOfTheStartHoweverLargeTheChange) {
+  using Kind = pf::RepaintPlanner::Kind;
+  pf::RepaintPlanner planner;
+  const int w = 480, h = 270;
+  uint32_t changing = stillThenMoving(0, 900).spans()[1].end;
+  EXPECT_EQ(planner.next(stillThenMoving(0, 900), w, h, true).kind, Kind::All);
+  EXPECT_EQ(planner.next(stillThenMoving(1, 900), w, h, false).kind, Kind::All);
+  pf::RepaintPlanner::Step third = planner.next(stillThenMoving(2, 900), w, h, false);
+  EXPECT_EQ(third.kind, Kind::All);
+  EXPECT_GE(third.baseEnd, changing) << "the picture holds the backdrop: the change begins after it";
+  // Most of the surface changes: all of it is repainted, from the picture, with only what follows it.
+  pf::RepaintPlanner::Step big = planner.next(stillThenMoving(3, 900), w, h, false);
+  ASSERT_EQ(big.kind, Kind::Areas);
+  ASSERT_EQ(big.rects.size(), 1u);
+  EXPECT_EQ(big.rects[0].area(), int64_t{w} * h);
+  for (const pf::Run& r : big.plan.paint) EXPECT_GE(r.begin, third.baseEnd);
+  // A change that reaches into the picture paints all afresh.
+  EXPECT_EQ(planner.next(stillThenMoving(4, 900, pf::rgb(0x223355)), w, h, false).kind, Kind::All);
+}
+
 }  // namespace
