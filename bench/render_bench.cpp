@@ -144,7 +144,7 @@ void BM_ColdFrame(benchmark::State& state, std::string screen, Size s) {
   for (auto _ : state) {
     auto t0 = Clock::now();
     cairo_backend::FramePainter painter;
-    t.add(t0, painter.paint(engine.render(), s.w, s.h));
+    t.add(t0, painter.paint(engine.render(&painter.shown()), s.w, s.h));
   }
   t.report(state, s);
 }
@@ -176,12 +176,12 @@ void BM_SteadyFrame(benchmark::State& state, std::string screen, Size s) {
   }
   memsetNs(s);
   cairo_backend::FramePainter painter;
-  painter.paint(engine.render(), s.w, s.h);
+  painter.paint(engine.render(&painter.shown()), s.w, s.h);
   Change change{engine, screen};
   // Warm: the painter has seen where the changes begin and keeps a picture of what lies below.
   for (int i = 0; i < 3; ++i) {
     change.next();
-    painter.paint(engine.render(), s.w, s.h);
+    painter.paint(engine.render(&painter.shown()), s.w, s.h);
   }
   Tally t;
   for (auto _ : state) {
@@ -189,7 +189,7 @@ void BM_SteadyFrame(benchmark::State& state, std::string screen, Size s) {
     change.next();
     state.ResumeTiming();
     auto t0 = Clock::now();
-    t.add(t0, painter.paint(engine.render(), s.w, s.h));
+    t.add(t0, painter.paint(engine.render(&painter.shown()), s.w, s.h));
   }
   t.report(state, s);
 }
@@ -198,11 +198,11 @@ void BM_IdleFrame(benchmark::State& state, std::string screen, Size s) {
   pf::Engine& engine = gameAt(screen).engine();
   memsetNs(s);
   cairo_backend::FramePainter painter;
-  painter.paint(engine.render(), s.w, s.h);
+  painter.paint(engine.render(&painter.shown()), s.w, s.h);
   Tally t;
   for (auto _ : state) {
     auto t0 = Clock::now();
-    t.add(t0, painter.paint(engine.render(), s.w, s.h));
+    t.add(t0, painter.paint(engine.render(&painter.shown()), s.w, s.h));
   }
   t.report(state, s);
 }
@@ -226,7 +226,7 @@ void BM_SplashFrame(benchmark::State& state, Size s) {
     state.ResumeTiming();
     auto t0 = Clock::now();
     game->engine().stepFrame();
-    t.add(t0, painter.paint(game->engine().render(), s.w, s.h));
+    t.add(t0, painter.paint(game->engine().render(&painter.shown()), s.w, s.h));
     frameNs += std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
     ++frames;
   }

@@ -142,9 +142,10 @@ bool sameLoose(const Tree& a, const Tree& b) {
 }
 
 // A box that can be a line or a point (Rect calls those empty).
-struct Ink {
-  double l = 0, t = 0, r = 0, b = 0;
-  bool any = false;
+struct Ink : InkBox {
+  Ink() = default;
+  Ink(double l, double t, double r, double b, bool any) : InkBox{l, t, r, b, any} {}
+  explicit Ink(const InkBox& k) : InkBox(k) {}
   void add(Point p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     if (!any) {
@@ -203,9 +204,34 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after, co
   return changedAreasFrom(before, after, stage, firstDifference(before, after));
 }
 
-void measureSpans(DrawList& list, TextInkFn textInk) {
+namespace {
+
+// The first span of `list` that measuring can start from with `prev`'s marks (0: the start): the
+// last one that begins within the `same` commands both lists start with, all spans before it
+// being the same in both as far as it (where they begin, their parents, and where those that
+// close before it close).
+size_t resumable(const DrawList& prev, const DrawList& list, uint32_t same) {
+  const auto &q = prev.spans(), &l = list.spans();
+  if (prev.measureMarks().marks.size() != q.size()) return 0;
+  size_t s = 0;
+  while (s < q.size() && s < l.size() && l[s].begin <= same && q[s].begin == l[s].begin && q[s].parent == l[s].parent)
+    ++s;
+  for (; s > 0; --s) {
+    uint32_t at = l[s - 1].begin;
+    bool ok = true;
+    for (size_t k = 0; k + 1 < s && ok; ++k) ok = q[k].end <= at ? l[k].end == q[k].end : l[k].end > at;
+    if (ok) return s - 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+uint32_t measureSpans(DrawList& list, TextInkFn textInk, const DrawList* previous) {
   const auto& cmds = list.cmds();
   auto& spans = list.spansForMeasure();
+  MeasureMarks& marks = list.marksForMeasure();
+  marks.clear();
   struct State {
     Matrix m;
     Ink clip;
@@ -217,6 +243,25 @@ void measureSpans(DrawList& list, TextInkFn textInk) {
   // The spans open at the command being measured, innermost last, with what they drew so far.
   std::vector<std::pair<int32_t, Ink>> open;
   size_t next = 0;
+  uint32_t from = 0;
+  uint32_t same = previous ? samePrefix(*previous, list) : 0;
+  if (size_t s = previous ? resumable(*previous, list, same) : 0; s > 0) {
+    // The start is the previous list's: its spans closed before span s keep their boxes, its marks
+    // up to s stand, and measuring goes on from where it stood at s's start.
+    const MeasureMarks& pm = previous->measureMarks();
+    const MeasureMarks::Mark& at = pm.marks[s];
+    from = spans[s].begin;
+    for (size_t k = 0; k < s; ++k)
+      if (spans[k].end <= from) spans[k].box = previous->spans()[k].box;
+    marks.marks.assign(pm.marks.begin(), pm.marks.begin() + static_cast<long>(s));
+    marks.saved.assign(pm.saved.begin(), pm.saved.begin() + at.saved);
+    marks.open.assign(pm.open.begin(), pm.open.begin() + at.open);
+    cur = {at.cur.m, Ink(at.cur.clip)};
+    path = Ink(at.path);
+    for (uint32_t k = at.saved; k < at.savedEnd; ++k) saved.push_back({pm.saved[k].m, Ink(pm.saved[k].clip)});
+    for (uint32_t k = at.open; k < at.openEnd; ++k) open.push_back({pm.open[k].first, Ink(pm.open[k].second)});
+    next = s;
+  }
   auto close = [&](uint32_t at) {
     while (!open.empty() && spans[open.back().first].end <= at) {
       auto [s, ink] = open.back();
@@ -225,9 +270,25 @@ void measureSpans(DrawList& list, TextInkFn textInk) {
       if (!open.empty()) open.back().second.add(ink);
     }
   };
-  for (uint32_t i = 0; i <= cmds.size(); ++i) {
+  // Where measuring stands as span `next` opens.
+  auto mark = [&] {
+    MeasureMarks::Mark m;
+    m.cur = {cur.m, cur.clip};
+    m.path = path;
+    m.saved = static_cast<uint32_t>(marks.saved.size());
+    for (const State& st : saved) marks.saved.push_back({st.m, st.clip});
+    m.savedEnd = static_cast<uint32_t>(marks.saved.size());
+    m.open = static_cast<uint32_t>(marks.open.size());
+    for (const auto& o : open) marks.open.push_back({o.first, o.second});
+    m.openEnd = static_cast<uint32_t>(marks.open.size());
+    marks.marks.push_back(m);
+  };
+  for (uint32_t i = from; i <= cmds.size(); ++i) {
     close(i);
-    while (next < spans.size() && spans[next].begin <= i) open.push_back({static_cast<int32_t>(next++), Ink{}});
+    while (next < spans.size() && spans[next].begin <= i) {
+      mark();
+      open.push_back({static_cast<int32_t>(next++), Ink{}});
+    }
     if (i == cmds.size()) break;
     const Cmd& c = cmds[i];
     const double* a = c.a;
@@ -304,6 +365,7 @@ void measureSpans(DrawList& list, TextInkFn textInk) {
     if (drawn.any && !open.empty()) open.back().second.add(drawn.grown(kInkMargin).cut(cur.clip));
   }
   close(static_cast<uint32_t>(cmds.size()) + 1);
+  return same;
 }
 
 uint32_t firstDifference(const DrawList& a, const DrawList& b) {
@@ -387,7 +449,8 @@ RepaintPlanner::Step RepaintPlanner::next(DrawList list, int width, int height, 
   const PixelRect all{0, 0, width, height};
   uint32_t change = 0;
   if (!force) {
-    change = firstDifference(shown_, list);
+    // The engine measured the list against the one shown: it knows where they part.
+    change = list.basis() != 0 && list.basis() == shown_.stamp() ? list.sameStart() : firstDifference(shown_, list);
     // Every command the same: the picture is the one shown.
     if (change == shown_.cmds().size() && change == list.cmds().size()) return step;
     std::vector<PixelRect> rects =

@@ -27,7 +27,10 @@ using TextInkFn = Rect (*)(const TextRun& run, double x, double y);
 // points, the squares round arcs), stroke widths and each text's ink (`textInk`, the renderer's
 // own measure, or without one an estimate from its size), within the clip in force, grown by a
 // margin for antialiasing.
-void measureSpans(DrawList& list, TextInkFn textInk = nullptr);
+// With a `previous` list measured before, the start both lists share is not measured again: its
+// spans keep their boxes and measuring goes on from where it stood there (the boxes are the same as
+// measured afresh). Returns how many commands at the start of both are the same (0 without one).
+uint32_t measureSpans(DrawList& list, TextInkFn textInk = nullptr, const DrawList* previous = nullptr);
 
 // Stage areas whose pixels may differ between `before` and `after` (none when the two draw the
 // same; `stage` itself when the change cannot be placed).

@@ -52,8 +52,16 @@ Paint Paint::radial2(double x0, double y0, double r0, double x1, double y1, doub
 }
 
 Cmd& DrawList::push(Op op) {
+  stamp_ = basis_ = 0;  // a stamp names the list as the engine left it
   cmds_.push_back(Cmd{op});
   return cmds_.back();
+}
+
+void DrawList::reserveLike(const DrawList& o) {
+  cmds_.reserve(o.cmds_.size());
+  paints_.reserve(o.paints_.size());
+  texts_.reserve(o.texts_.size());
+  spans_.reserve(o.spans_.size());
 }
 
 void DrawList::save() {
@@ -225,6 +233,7 @@ void DrawList::fillEllipse(double cx, double cy, double rx, double ry, Color c) 
 }
 
 int32_t DrawList::openSpan() {
+  stamp_ = basis_ = 0;
   Span s;
   s.begin = s.end = static_cast<uint32_t>(cmds_.size());
   s.parent = open_;
@@ -240,6 +249,8 @@ void DrawList::closeSpan(int32_t span) {
 }
 
 void DrawList::append(const DrawList& o) {
+  stamp_ = basis_ = 0;
+  marks_.clear();
   uint32_t cmdBase = static_cast<uint32_t>(cmds_.size());
   int32_t spanBase = static_cast<int32_t>(spans_.size());
   for (Span s : o.spans_) {
@@ -264,7 +275,10 @@ void DrawList::clear() {
   paints_.clear();
   texts_.clear();
   spans_.clear();
+  marks_.clear();
   open_ = -1;
+  stamp_ = basis_ = 0;
+  sameStart_ = 0;
 }
 
 namespace {

@@ -105,6 +105,36 @@ struct Span {
   int32_t parent = -1;
 };
 
+// A box that can be a line or a point (Rect calls those empty), as measureSpans works with it.
+struct InkBox {
+  double l = 0, t = 0, r = 0, b = 0;
+  bool any = false;
+};
+
+// Where measureSpans (platform/damage.h) stood at the start of each span of a list: the transform
+// and clip in force, the path so far, the states saved and the spans open with what they drew so far.
+// A later list that is the same up to such a start is measured from there on.
+struct MeasureMarks {
+  struct State {
+    Matrix m;
+    InkBox clip;
+  };
+  struct Mark {
+    State cur;
+    InkBox path;
+    uint32_t saved = 0, savedEnd = 0;  // [saved, savedEnd) in `saved`
+    uint32_t open = 0, openEnd = 0;    // [open, openEnd) in `open`
+  };
+  std::vector<Mark> marks;  // one a span, when the list was measured
+  std::vector<State> saved;
+  std::vector<std::pair<int32_t, InkBox>> open;
+  void clear() {
+    marks.clear();
+    saved.clear();
+    open.clear();
+  }
+};
+
 class DrawList {
  public:
   void save();
@@ -158,6 +188,20 @@ class DrawList {
   const std::vector<TextRun>& texts() const { return texts_; }
   const std::vector<Span>& spans() const { return spans_; }
   std::vector<Span>& spansForMeasure() { return spans_; }
+  MeasureMarks& marksForMeasure() { return marks_; }
+  const MeasureMarks& measureMarks() const { return marks_; }
+  // Room for as many commands, paints, texts and spans as another list holds (a frame much like the
+  // last one grows its buffers once).
+  void reserveLike(const DrawList& other);
+
+  // The list's identity as the engine stamped it (0: none) and, when it was measured against an
+  // earlier stamped list, that list's stamp and how many commands at the start of both are the same.
+  uint64_t stamp() const { return stamp_; }
+  uint64_t basis() const { return basis_; }
+  uint32_t sameStart() const { return sameStart_; }
+  void setStamp(uint64_t stamp, uint64_t basis, uint32_t sameStart) {
+    stamp_ = stamp, basis_ = basis, sameStart_ = sameStart;
+  }
 
  private:
   Cmd& push(Op op);
@@ -165,7 +209,10 @@ class DrawList {
   std::vector<Paint> paints_;
   std::vector<TextRun> texts_;
   std::vector<Span> spans_;
+  MeasureMarks marks_;
   int32_t open_ = -1;  // the innermost span still open
+  uint64_t stamp_ = 0, basis_ = 0;
+  uint32_t sameStart_ = 0;
 };
 
 // Whether two lists draw exactly the same picture command for command: a frame whose list is the one

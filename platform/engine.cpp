@@ -190,17 +190,21 @@ void renderTree(const Node& n, DrawList& out) {
   walk(n, out, n.parent() ? n.parent()->localToStage() : Matrix{}, {}, false);
 }
 
-DrawList Engine::render() const {
+DrawList Engine::render(const DrawList* previous) const {
   DrawList dl;
-  render(dl);
+  render(dl, previous);
   return dl;
 }
 
-void Engine::render(DrawList& out) const {
+void Engine::render(DrawList& out, const DrawList* previous) const {
+  static uint64_t stamps = 0;
   PhaseScope scope(phase_, FramePhase::Render);
+  if (previous == &out) previous = nullptr;  // cleared below: nothing to go on from
   out.clear();
+  if (previous) out.reserveLike(*previous);
   for (auto& c : stage_->children()) walk(*c, out, Matrix{}, stage_->bounds(), true);
-  measureSpans(out, textInk);
+  uint32_t same = measureSpans(out, textInk, previous);
+  out.setStamp(++stamps, previous ? previous->stamp() : 0, same);
 }
 
 namespace {

@@ -73,9 +73,11 @@ class Engine {
   void stepFrame();
 
   // The whole tree as one draw list, in design coordinates; the second form fills `out` afresh and
-  // keeps its buffers for the next frame.
-  DrawList render() const;
-  void render(DrawList& out) const;
+  // keeps its buffers for the next frame. With the list of an earlier frame (the one on screen),
+  // the start both share is not measured again (measureSpans) and the list says how long it is
+  // (DrawList::sameStart, with `previous`'s stamp as its basis).
+  DrawList render(const DrawList* previous = nullptr) const;
+  void render(DrawList& out, const DrawList* previous = nullptr) const;
 
   // A frame run now would change nothing: no tween runs and no clip on the stage plays through more
   // than one frame. Only a timer (nextDue) or an input can then change the tree, so a host may stop

@@ -38,6 +38,8 @@ class FramePainter {
   // last is not painted again; `force` or a new size paints the whole surface afresh.
   Result paint(pf::DrawList list, int width, int height, bool force = false);
 
+  // The list on the surface (what the next frame's list is measured against: pf::Engine::render).
+  const pf::DrawList& shown() const { return planner_.shown(); }
   cairo_surface_t* surface() const { return surface_; }
   int width() const { return width_; }
   int height() const { return height_; }

@@ -151,7 +151,7 @@ bool App::render(bool force) {
     surfW_ = pw, surfH_ = ph;
     force = true;
   }
-  auto painted = painter_.paint(engine_->render(), pw, ph, force);
+  auto painted = painter_.paint(engine_->render(&painter_.shown()), pw, ph, force);
   if (!painted.presented) return false;
   if (texture_) {
     // Only the rectangles that changed go up to the texture.

@@ -6,11 +6,25 @@
 #include <cstddef>
 
 #include "backends/cairo/cairo_renderer.h"
+#include "platform/damage.h"
 #include "platform/engine.h"
 
 namespace headless {
 
 void DamageCheck::frame(const pf::DrawList& list, int64_t frameNumber) {
+  if (!fault_.empty()) return;
+  {
+    pf::DrawList fresh = list;
+    pf::measureSpans(fresh, cairo_backend::textInk);
+    for (size_t k = 0; k < list.spans().size(); ++k) {
+      const pf::Rect &p = list.spans()[k].box, &q = fresh.spans()[k].box;
+      if (p.x != q.x || p.y != q.y || p.w != q.w || p.h != q.h) {
+        fault_ = "frame " + std::to_string(frameNumber) + ": span " + std::to_string(k) +
+                 " measured from the list on screen has another box than measured afresh";
+        return;
+      }
+    }
+  }
   auto r = live_.paint(list, width_, height_);
   if (!r.presented || !fault_.empty()) return;
   ++presented_;

@@ -16,8 +16,11 @@ class DamageCheck {
   // An odd size on purpose: the design canvas does not map onto whole pixels.
   DamageCheck(int width = 517, int height = 293) : width_(width), height_(height) {}
   // Paints the frame's list; on a presented frame compares with a full paint. The first
-  // difference is kept in fault().
+  // difference is kept in fault(), as is a span whose box (measured from the list on screen, see
+  // pf::Engine::render) is not the one measured afresh.
   void frame(const pf::DrawList& list, int64_t frameNumber);
+  // The list on screen, for the engine to measure the next one against.
+  const pf::DrawList& shown() const { return live_.shown(); }
   const std::string& fault() const { return fault_; }
   int64_t presented() const { return presented_; }
   int64_t partial() const { return partial_; }

@@ -53,7 +53,7 @@ HeadlessGame::HeadlessGame(const Options& opt) : opt_(opt), sim_(services::simul
   engine_->textInk = cairo_backend::textInk;  // the spans' boxes hold the glyphs Cairo draws
   if (opt.checkDamage) {
     damage_ = std::make_unique<DamageCheck>();
-    engine_->frameDone = [this] { damage_->frame(engine_->render(), engine_->frameCount()); };
+    engine_->frameDone = [this] { damage_->frame(engine_->render(&damage_->shown()), engine_->frameCount()); };
   }
   game::start(*engine_);
   auto state = std::make_shared<pf::StateDump>(game::stateDump(*engine_));

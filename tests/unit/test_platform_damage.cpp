@@ -192,3 +192,94 @@ TEST(Damage, ThePlannerRepaintsFromThePictureOfTheStartHoweverLargeTheChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Measured against the list before, a list gets the boxes it gets measured afresh, whatever part
+// of it changed: the start shared, a change in the first, a middle or the last node, a node more
+// or less, a transform over the rest, a clip that the rest is drawn in.
+TEST(Damage, MeasuringFromTheListBeforeGivesTheBoxesOfAFreshMeasure) {
+  struct Change {
+    const char* what;
+    void (*apply)(Room&);
+  };
+  const Change changes[] = {
+      {"nothing", [](Room&) {}},
+      {"the clock's text", [](Room& r) { r.clock->text = "00:01"; }},
+      {"the backdrop's colour", [](Room& r) { r.wall = pf::rgb(0x112233); }},
+      {"the box moved", [](Room& r) { r.box->x += 30; }},
+      {"the window's mask",
+       [](Room& r) {
+         r.window->mask = {0, 0, 120, 320};
+       }},
+      {"the window turned", [](Room& r) { r.window->rotation = 0.5; }},
+      {"the clock hidden", [](Room& r) { r.clock->visible = false; }},
+      {"a node more",
+       [](Room& r) {
+         r.root->addChildAt(std::make_shared<pf::Shape>("more", Rect{10, 10, 20, 20},
+                                                        [](const pf::Shape&, pf::DrawList& dl) {
+                                                          dl.fillRect(0, 0, 20, 20, pf::rgb(0xffffff));
+                                                        }),
+                            2);
+       }},
+      {"the box gone", [](Room& r) { r.window->removeAllChildren(); }},
+  };
+  for (const Change& c : changes) {
+    Room room;
+    pf::DrawList before = room.engine.render();
+    c.apply(room);
+    pf::DrawList after = room.engine.render(&before);
+    pf::DrawList fresh = after;
+    pf::measureSpans(fresh);
+    ASSERT_EQ(after.spans().size(), fresh.spans().size()) << c.what;
+    for (size_t k = 0; k < after.spans().size(); ++k) {
+      const Rect &p = after.spans()[k].box, &q = fresh.spans()[k].box;
+      EXPECT_TRUE(p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h) << c.what << ": span " << k;
+    }
+    EXPECT_EQ(after.basis(), before.stamp()) << c.what;
+    EXPECT_EQ(after.sameStart(), pf::firstDifference(before, after)) << c.what;
+    // And a list measured so is itself a sound start for the one after.
+    pf::DrawList again = room.engine.render(&after);
+    EXPECT_EQ(again.sameStart(), again.cmds().size()) << c.what;
+  }
+}
+
+// A planner fed lists the engine measured against the one it shows plans what it plans from
+// lists measured on their own; a list edited after the engine left it is not taken on trust.
+TEST(Damage, APlannerGivenWhereTheListsPartPlansAsOneThatLooksForItself) {
+  Room room;
+  pf::RepaintPlanner told, looks;
+  auto same = [](const pf::RepaintPlanner::Step& p, const pf::RepaintPlanner::Step& q) {
+    auto runs = [](const std::vector<pf::Run>& a, const std::vector<pf::Run>& b) {
+      if (a.size() != b.size()) return false;
+      for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].begin != b[i].begin || a[i].end != b[i].end) return false;
+      return true;
+    };
+    if (p.kind != q.kind || p.baseEnd != q.baseEnd || p.rects.size() != q.rects.size()) return false;
+    for (size_t i = 0; i < p.rects.size(); ++i)
+      if (p.rects[i].x0 != q.rects[i].x0 || p.rects[i].y0 != q.rects[i].y0 || p.rects[i].x1 != q.rects[i].x1 ||
+          p.rects[i].y1 != q.rects[i].y1)
+        return false;
+    return runs(p.plan.setup, q.plan.setup) && runs(p.plan.paint, q.plan.paint);
+  };
+  pf::DrawList stale;
+  for (int frame = 0; frame < 9; ++frame) {
+    room.clock->text = "00:0" + std::to_string(std::min(frame / 2, 3));  // some frames change nothing
+    if (frame == 5) room.box->x += 40;
+    if (frame >= 7) room.box->x += 10;
+    // Frame 8 is measured against a list of long ago (the clock differs from it), not the one the
+    // planner shows (there only the box moved).
+    pf::DrawList hinted = room.engine.render(frame == 8 ? &stale : &told.shown());
+    if (frame == 1) stale = hinted;
+    if (frame == 6) hinted.fillRect(0, 0, 10, 10, pf::rgb(0xff0000));  // edited: no stamp
+    pf::DrawList plain = hinted;
+    plain.setStamp(0, 0, 0);
+    EXPECT_EQ(hinted.stamp() == 0, frame == 6);
+    EXPECT_TRUE(
+        same(told.next(std::move(hinted), 960, 540, frame == 0), looks.next(std::move(plain), 960, 540, frame == 0)))
+        << "frame " << frame;
+  }
+}
+
+}  // namespace
