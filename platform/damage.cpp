@@ -2,7 +2,9 @@
 #include "platform/damage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine.h"
 
@@ -93,24 +95,31 @@ struct Diff {
     return true;
   }
 
-  void damage(const Rect& r) {
-    if (!r.empty()) out.push_back(r);  // a node that draws nothing damages nothing
+  // With each area, where in the lists the change behind it begins at the latest (`at`, when
+  // asked for): the start of the changed node, or of the parent whose children came or went.
+  std::vector<uint32_t>* at = nullptr;
+
+  void damage(const Rect& r, uint32_t from) {
+    if (r.empty()) return;  // a node that draws nothing damages nothing
+    out.push_back(r);
+    if (at) at->push_back(from);
   }
 
   void pair(int32_t x, int32_t y) {
     if (whole || same(x, y)) return;
     std::vector<int32_t> xc = a.children(x), yc = b.children(y);
+    uint32_t from = std::min(a.span(x).begin, b.span(y).begin);
     if (sameOwn(x, xc, y, yc)) {
-      siblings(xc, yc);
+      siblings(xc, yc, from);
       return;
     }
-    damage(a.span(x).box);
-    damage(b.span(y).box);
+    damage(a.span(x).box, from);
+    damage(b.span(y).box, from);
   }
 
   // Two rows of siblings: the same ones at either end are skipped, the rest paired when the rows
   // are as long, else all damaged.
-  void siblings(const std::vector<int32_t>& xs, const std::vector<int32_t>& ys) {
+  void siblings(const std::vector<int32_t>& xs, const std::vector<int32_t>& ys, uint32_t parentFrom) {
     size_t head = 0, tail = 0;
     while (head < xs.size() && head < ys.size() && same(xs[head], ys[head])) ++head;
     while (tail < xs.size() - head && tail < ys.size() - head &&
@@ -121,8 +130,8 @@ struct Diff {
       if (nx == ny) {
         pair(xs[head + i], ys[head + i]);
       } else {
-        if (i < nx) damage(a.span(xs[head + i]).box);
-        if (i < ny) damage(b.span(ys[head + i]).box);
+        if (i < nx) damage(a.span(xs[head + i]).box, parentFrom);
+        if (i < ny) damage(b.span(ys[head + i]).box, parentFrom);
       }
     }
   }
@@ -184,17 +193,32 @@ bool meetsAny(const Rect& box, const std::vector<Rect>& areas) {
 
 namespace {
 
-// changedAreas once the first difference `head` is known.
-std::vector<Rect> changedAreasFrom(const DrawList& before, const DrawList& after, const Rect& stage, uint32_t head) {
+// changedAreas once the first difference `head` is known; with `at`, where each area's change
+// begins (0 for the whole stage).
+std::vector<Rect> changedAreasFrom(const DrawList& before, const DrawList& after, const Rect& stage, uint32_t head,
+                                   std::vector<uint32_t>* at = nullptr) {
   std::vector<Rect> out;
+  if (at) at->clear();
   if (head == before.cmds().size() && head == after.cmds().size()) return out;
+  auto whole = [&] {
+    if (at) *at = {0};
+    return std::vector<Rect>{stage};
+  };
   Tree a(before), b(after);
-  if (a.roots.empty() || b.roots.empty() || !sameLoose(a, b)) return {stage};
+  if (a.roots.empty() || b.roots.empty() || !sameLoose(a, b)) return whole();
   Diff d{a, b, out, head, sameSuffix(before, after)};
-  d.siblings(a.roots, b.roots);
-  if (d.whole) return {stage};
-  for (Rect& r : out) r = r.intersection(stage);
-  std::erase_if(out, [](const Rect& r) { return r.empty(); });
+  d.at = at;
+  d.siblings(a.roots, b.roots, 0);
+  if (d.whole) return whole();
+  size_t kept = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    Rect r = out[i].intersection(stage);
+    if (r.empty()) continue;
+    if (at) (*at)[kept] = (*at)[i];
+    out[kept++] = r;
+  }
+  out.resize(kept);
+  if (at) at->resize(kept);
   return out;
 }
 
@@ -442,6 +466,7 @@ std::vector<PixelRect> pixelRects(const std::vector<Rect>& areas, int width, int
 }
 
 RepaintPlanner::Step RepaintPlanner::next(DrawList list, int width, int height, bool force) {
+  if (pictures_ > 1) return nextLayered(std::move(list), width, height, force);
   Step step;
   if (width <= 0 || height <= 0) return step;
   if (width != width_ || height != height_) force = true;
@@ -486,6 +511,118 @@ RepaintPlanner::Step RepaintPlanner::next(DrawList list, int width, int height, 
   step.baseEnd = baseEnd_;
   baseValid_ = true;
   lastChange_ = change;
+  return step;
+}
+
+namespace {
+
+// The whole pixels a design area reaches, as pixelRects grows it.
+PixelRect pixelsOf(const Rect& a, int width, int height) {
+  double sx = width / kDesignWidth, sy = height / kDesignHeight;
+  return {std::max(static_cast<int>(std::floor(a.x * sx)) - 1, 0),
+          std::max(static_cast<int>(std::floor(a.y * sy)) - 1, 0),
+          std::min(static_cast<int>(std::ceil(a.right() * sx)) + 1, width),
+          std::min(static_cast<int>(std::ceil(a.bottom() * sy)) + 1, height)};
+}
+
+// The start of the last span of `list` that begins at or before `at` (0 when none does), and its index.
+std::pair<uint32_t, size_t> spanStartAtOrBefore(const DrawList& list, uint32_t at) {
+  const auto& spans = list.spans();
+  auto it = std::upper_bound(spans.begin(), spans.end(), at, [](uint32_t v, const Span& s) { return v < s.begin; });
+  if (it == spans.begin()) return {0, SIZE_MAX};
+  --it;
+  return {it->begin, static_cast<size_t>(it - spans.begin())};
+}
+
+}  // namespace
+
+RepaintPlanner::Step RepaintPlanner::nextLayered(DrawList list, int width, int height, bool force) {
+  Step step;
+  if (width <= 0 || height <= 0) return step;
+  if (width != width_ || height != height_) force = true;
+  width_ = width, height_ = height;
+  const PixelRect all{0, 0, width, height};
+  std::vector<uint32_t> wanted;
+  if (!force) {
+    uint32_t change =
+        list.basis() != 0 && list.basis() == shown_.stamp() ? list.sameStart() : firstDifference(shown_, list);
+    if (change == shown_.cmds().size() && change == list.cmds().size()) return step;
+    std::vector<uint32_t> at;
+    std::vector<Rect> boxes = changedAreasFrom(shown_, list, {0, 0, kDesignWidth, kDesignHeight}, change, &at);
+    std::vector<PixelRect> rects = pixelRects(boxes, width, height);
+    if (rects.empty()) return step;  // the change lies wholly off the surface
+    // Where the changes inside each rectangle begin at the latest.
+    std::vector<uint32_t> from(rects.size(), UINT32_MAX);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      PixelRect p = pixelsOf(boxes[i], width, height);
+      for (size_t k = 0; k < rects.size(); ++k)
+        if (p.x0 < rects[k].x1 && rects[k].x0 < p.x1 && p.y0 < rects[k].y1 && rects[k].y0 < p.y1)
+          from[k] = std::min(from[k], at[i]);
+    }
+    for (uint32_t& f : from)
+      if (f == UINT32_MAX) f = 0;
+    // The points this frame's changes would want: the starts of the spans they begin in.
+    for (uint32_t f : from) wanted.push_back(spanStartAtOrBefore(list, f).first);
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    if (wanted.size() > pictures_) wanted.resize(pictures_);
+    int64_t area = 0;
+    for (const PixelRect& p : rects) area += p.area();
+    if (area > kFullShare * all.area()) {  // past a share of the surface: the whole of it
+      rects = {all};
+      from = {*std::min_element(from.begin(), from.end())};
+    }
+    // The pictures serve when each still ends where a span of the new list begins, below every
+    // change; they are moved when the changes have wanted other points two frames running.
+    bool fits = !points_.empty();
+    for (size_t m = 0; m < points_.size() && fits; ++m)
+      fits = pointSpans_[m] < list.spans().size() && list.spans()[pointSpans_[m]].begin == points_[m];
+    for (uint32_t f : from) fits = fits && f >= points_.front();
+    bool settledElsewhere = wanted == lastWanted_ && wanted != points_;
+    if (fits && !settledElsewhere) {
+      step.kind = Kind::Areas;
+      step.points = points_;
+      shown_ = std::move(list);
+      double sx = width / kDesignWidth, sy = height / kDesignHeight;
+      for (size_t j = 0; j < points_.size(); ++j) {
+        Pass pass;
+        pass.from = j;
+        for (size_t k = 0; k < rects.size(); ++k) {
+          size_t layer =
+              static_cast<size_t>(std::upper_bound(points_.begin(), points_.end(), from[k]) - points_.begin()) - 1;
+          if (layer == j) pass.rects.push_back(rects[k]);
+        }
+        if (pass.rects.empty()) continue;
+        std::vector<Rect> reach;
+        for (const PixelRect& p : pass.rects)
+          reach.push_back({p.x0 / sx, p.y0 / sy, (p.x1 - p.x0) / sx, (p.y1 - p.y0) / sy});
+        pass.plan = planRepaint(shown_, points_[j], reach);
+        step.passes.push_back(std::move(pass));
+      }
+      step.rects = std::move(rects);
+      lastWanted_ = std::move(wanted);
+      return step;
+    }
+  }
+  // All of it, the pictures taken on the way where this frame's and the last frame's changes want them.
+  std::vector<uint32_t> points = wanted;
+  if (!force) points.insert(points.end(), lastWanted_.begin(), lastWanted_.end());
+  lastWanted_ = force ? std::vector<uint32_t>{} : std::move(wanted);
+  step.kind = Kind::All;
+  step.rects = {all};
+  shown_ = std::move(list);
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  points_.clear();
+  pointSpans_.clear();
+  for (uint32_t p : points) {  // each at a span's start in the list shown now
+    auto [begin, span] = spanStartAtOrBefore(shown_, p);
+    if (span == SIZE_MAX || (!points_.empty() && points_.back() == begin)) continue;
+    points_.push_back(begin);
+    pointSpans_.push_back(span);
+    if (points_.size() == pictures_) break;
+  }
+  step.points = points_;
   return step;
 }
 

@@ -70,14 +70,32 @@ std::vector<PixelRect> pixelRects(const std::vector<Rect>& areas, int width, int
 // or some areas, each from that picture with the rest of the commands that reach it. The picture
 // of the start is taken again where changes have begun two frames running (or lower, when a
 // change reaches into it), so a clock that ticks or an item that is dragged repaints little.
+//
+// A painter that can keep more than one picture (`pictures` > 1: the desktop's) keeps them at the
+// starts of the nodes where changes have begun two frames running (the clock's time and, further
+// on, a counter over a button drawn after it), each the list's commands before that point. An
+// area is repainted from the highest picture below its own changes, and the pictures above it
+// are brought up to date in that area on the way: the button under the counter is not drawn again
+// because the time changed before it.
 class RepaintPlanner {
  public:
+  explicit RepaintPlanner(size_t pictures = 1) : pictures_(pictures < 1 ? 1 : pictures) {}
   enum class Kind : uint8_t { Nothing, All, Areas };
+  // Pictures kept: areas painted from picture `from` (of the commands before points[from]), each
+  // picture above it taken again in those areas as the replay passes its point.
+  struct Pass {
+    size_t from = 0;
+    std::vector<PixelRect> rects;
+    RepaintPlan plan;
+  };
   struct Step {
     Kind kind = Kind::Nothing;
     uint32_t baseEnd = 0;          // All: where the picture of the start is taken
     std::vector<PixelRect> rects;  // All: the whole surface; Areas: where
     RepaintPlan plan;              // Areas: the commands
+    // With pictures > 1: All takes a picture at each point on the way; Areas paints its passes.
+    std::vector<uint32_t> points;
+    std::vector<Pass> passes;
   };
   // The step for `list` on a surface of `width` x `height` pixels (`force`: all of it, as after a
   // resize). Unless the step is Nothing, `list` becomes the one shown.
@@ -85,11 +103,18 @@ class RepaintPlanner {
   const DrawList& shown() const { return shown_; }
 
  private:
+  Step nextLayered(DrawList list, int width, int height, bool force);
   DrawList shown_;
   int width_ = 0, height_ = 0;
   uint32_t baseEnd_ = 0;
   bool baseValid_ = false;
   uint32_t lastChange_ = 0;  // where the change before this frame's began
+  size_t pictures_ = 1;
+  // With pictures > 1: the points the pictures are kept at, the spans of the shown list they
+  // begin, and where this frame's changes would have wanted them the frame before.
+  std::vector<uint32_t> points_;
+  std::vector<size_t> pointSpans_;
+  std::vector<uint32_t> lastWanted_;
 };
 
 }  // namespace pf

@@ -36,8 +36,13 @@ void destroy(cairo_surface_t*& s) {
 
 FramePainter::~FramePainter() {
   destroy(surface_);
-  destroy(base_);
+  for (cairo_surface_t*& p : pictures_) destroy(p);
   destroy(scratch_);
+}
+
+cairo_surface_t* FramePainter::picture(size_t m) {
+  while (pictures_.size() <= m) pictures_.push_back(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_));
+  return pictures_[m];
 }
 
 FramePainter::Result FramePainter::paint(pf::DrawList list, int width, int height, bool force) {
@@ -45,7 +50,8 @@ FramePainter::Result FramePainter::paint(pf::DrawList list, int width, int heigh
   if (width <= 0 || height <= 0) return r;
   if (width != width_ || height != height_ || !surface_) {
     destroy(surface_);
-    destroy(base_);
+    for (cairo_surface_t*& p : pictures_) destroy(p);
+    pictures_.clear();
     destroy(scratch_);
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     width_ = width, height_ = height;
@@ -54,7 +60,7 @@ FramePainter::Result FramePainter::paint(pf::DrawList list, int width, int heigh
   pf::RepaintPlanner::Step step = planner_.next(std::move(list), width, height, force);
   if (step.kind == pf::RepaintPlanner::Kind::Nothing) return r;
   if (step.kind == pf::RepaintPlanner::Kind::All)
-    paintAll(step.baseEnd);
+    paintAll(step.points);
   else
     paintAreas(step);
   r.presented = true;
@@ -63,46 +69,56 @@ FramePainter::Result FramePainter::paint(pf::DrawList list, int width, int heigh
   return r;
 }
 
-// The whole list from black, the picture of its first `baseEnd` commands kept on the way.
-void FramePainter::paintAll(uint32_t baseEnd) {
+// The whole list from black, a picture taken on the way at each point.
+void FramePainter::paintAll(const std::vector<uint32_t>& points) {
   const pf::DrawList& list = planner_.shown();
-  if (!base_) base_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
   cairo_t* cr = cairo_create(surface_);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
   cairo_scale(cr, width_ / pf::kDesignWidth, height_ / pf::kDesignHeight);
   {
     Replayer play(cr, list);
-    play.play(0, baseEnd);
-    copyRects(surface_, base_, {{0, 0, width_, height_}});
-    play.play(baseEnd, static_cast<uint32_t>(list.cmds().size()));
+    uint32_t at = 0;
+    for (size_t m = 0; m < points.size(); ++m) {
+      play.play(at, points[m]);
+      at = points[m];
+      copyRects(surface_, picture(m), {{0, 0, width_, height_}});
+    }
+    play.play(at, static_cast<uint32_t>(list.cmds().size()));
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
 }
 
-// The areas from the picture of the start, with the rest of the commands that reach them, on a
-// scratch surface with no clip (each command rasterised as in a full paint), then copied over.
+// Each pass: its areas from the picture it starts from, with the rest of the commands that reach
+// them, on a scratch surface with no clip (each command rasterised as in a full paint); the
+// pictures above are taken again in those areas as the replay passes their points, and the areas
+// are copied over.
 void FramePainter::paintAreas(const pf::RepaintPlanner::Step& step) {
-  // The whole surface needs no scratch: nothing outside the area is kept.
-  const PixelRect all{0, 0, width_, height_};
-  bool whole = step.rects.size() == 1 && step.rects[0].x0 == 0 && step.rects[0].y0 == 0 && step.rects[0].x1 == width_ &&
-               step.rects[0].y1 == height_;
-  if (!scratch_ && !whole) scratch_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
-  cairo_surface_t* target = whole ? surface_ : scratch_;
-  copyRects(base_, target, whole ? std::vector<PixelRect>{all} : step.rects);
-  cairo_t* cr = cairo_create(target);
-  cairo_scale(cr, width_ / pf::kDesignWidth, height_ / pf::kDesignHeight);
-  {
-    Replayer play(cr, planner_.shown());
-    play.play(step.plan.setup, false);
-    play.play(step.plan.paint);
+  if (!scratch_) scratch_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+  const std::vector<uint32_t>& points = step.points;
+  for (const pf::RepaintPlanner::Pass& pass : step.passes) {
+    copyRects(picture(pass.from), scratch_, pass.rects);
+    cairo_t* cr = cairo_create(scratch_);
+    cairo_scale(cr, width_ / pf::kDesignWidth, height_ / pf::kDesignHeight);
+    {
+      Replayer play(cr, planner_.shown());
+      play.play(pass.plan.setup, false);
+      size_t next = pass.from + 1;  // the next picture to take
+      for (const pf::Run& run : pass.plan.paint) {
+        uint32_t at = run.begin;
+        while (next < points.size() && points[next] < run.end) {
+          if (points[next] > at) play.play(at, points[next]);
+          at = std::max(at, points[next]);
+          copyRects(scratch_, picture(next++), pass.rects);
+        }
+        play.play(at, run.end);
+      }
+      for (; next < points.size(); ++next) copyRects(scratch_, picture(next), pass.rects);
+    }
+    cairo_destroy(cr);
+    copyRects(scratch_, surface_, pass.rects);
   }
-  cairo_destroy(cr);
-  if (whole)
-    cairo_surface_flush(surface_);
-  else
-    copyRects(scratch_, surface_, step.rects);
 }
 
 }  // namespace cairo_backend

@@ -3,9 +3,10 @@
 // render benchmark, so what the benchmark measures is what the window does.
 //
 // Only what changed is painted again: the areas the draw lists differ in (platform/damage.h).
-// The painter keeps a picture of the start of the list that has stayed the same (the scene's
-// backdrop, say); an area is repainted from that picture with the rest of the commands that
-// reach it, on a scratch surface of the same size with no clip, and copied over. Each command is
+// The painter keeps pictures of the start of the list that has stayed the same (the scene's
+// backdrop, say, and what lies between two things that change); an area is repainted from the
+// highest picture below its changes with the rest of the commands that reach it, on a scratch
+// surface of the same size with no clip, and copied over. Each command is
 // thus rasterised exactly as in a full paint, and the pixels are a full paint's
 // (`roomescape-headless --check-damage` compares them along any script).
 #pragma once
@@ -45,13 +46,17 @@ class FramePainter {
   int height() const { return height_; }
 
  private:
-  void paintAll(uint32_t baseEnd);
+  void paintAll(const std::vector<uint32_t>& points);
   void paintAreas(const pf::RepaintPlanner::Step& step);
+  cairo_surface_t* picture(size_t m);
 
-  pf::RepaintPlanner planner_;
+  // Up to three pictures of the list's start (pf::RepaintPlanner): the clock's time, the counter
+  // after it and a dragged item each repaint from just below themselves.
+  static constexpr size_t kPictures = 3;
+  pf::RepaintPlanner planner_{kPictures};
   cairo_surface_t* surface_ = nullptr;
-  cairo_surface_t* base_ = nullptr;     // the picture of the shown list's first commands
-  cairo_surface_t* scratch_ = nullptr;  // where areas are repainted
+  std::vector<cairo_surface_t*> pictures_;  // each of the shown list's commands before a point
+  cairo_surface_t* scratch_ = nullptr;      // where areas are repainted
   int width_ = 0, height_ = 0;
 };
 
