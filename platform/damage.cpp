@@ -559,10 +559,11 @@ RepaintPlanner::Step RepaintPlanner::nextLayered(DrawList list, int width, int h
         if (p.x0 < rects[k].x1 && rects[k].x0 < p.x1 && p.y0 < rects[k].y1 && rects[k].y0 < p.y1)
           from[k] = std::min(from[k], at[i]);
     }
-    for (uint32_t& f : from)
-      if (f == UINT32_MAX) f = 0;
-    // The points this frame's changes would want: the starts of the spans they begin in.
-    for (uint32_t f : from) wanted.push_back(spanStartAtOrBefore(list, f).first);
+    // Nothing before the first difference changed: no rectangle's changes begin before it.
+    for (uint32_t& f : from) f = f == UINT32_MAX ? change : std::max(f, change);
+    // The points this frame's changes would want: the first difference itself, and the starts of
+    // the spans the others begin in (found again in the next frame's list by their span).
+    for (uint32_t f : from) wanted.push_back(f == change ? change : spanStartAtOrBefore(list, f).first);
     std::sort(wanted.begin(), wanted.end());
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     if (wanted.size() > pictures_) wanted.resize(pictures_);
@@ -572,11 +573,13 @@ RepaintPlanner::Step RepaintPlanner::nextLayered(DrawList list, int width, int h
       rects = {all};
       from = {*std::min_element(from.begin(), from.end())};
     }
-    // The pictures serve when each still ends where a span of the new list begins, below every
-    // change; they are moved when the changes have wanted other points two frames running.
+    // The pictures serve when each ends before the first difference or where its span of the new
+    // list begins, below every change; they are moved when the changes have wanted other points
+    // two frames running.
     bool fits = !points_.empty();
     for (size_t m = 0; m < points_.size() && fits; ++m)
-      fits = pointSpans_[m] < list.spans().size() && list.spans()[pointSpans_[m]].begin == points_[m];
+      fits = points_[m] <= change ||
+             (pointSpans_[m] < list.spans().size() && list.spans()[pointSpans_[m]].begin == points_[m]);
     for (uint32_t f : from) fits = fits && f >= points_.front();
     bool settledElsewhere = wanted == lastWanted_ && wanted != points_;
     if (fits && !settledElsewhere) {
@@ -615,11 +618,12 @@ RepaintPlanner::Step RepaintPlanner::nextLayered(DrawList list, int width, int h
   points.erase(std::unique(points.begin(), points.end()), points.end());
   points_.clear();
   pointSpans_.clear();
-  for (uint32_t p : points) {  // each at a span's start in the list shown now
+  for (uint32_t p : points) {  // with the span each begins, if any
+    p = std::min<uint32_t>(p, static_cast<uint32_t>(shown_.cmds().size()));
+    if (!points_.empty() && points_.back() == p) continue;
     auto [begin, span] = spanStartAtOrBefore(shown_, p);
-    if (span == SIZE_MAX || (!points_.empty() && points_.back() == begin)) continue;
-    points_.push_back(begin);
-    pointSpans_.push_back(span);
+    points_.push_back(p);
+    pointSpans_.push_back(begin == p ? span : SIZE_MAX);
     if (points_.size() == pictures_) break;
   }
   step.points = points_;
