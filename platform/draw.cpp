@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace pf {
@@ -288,6 +289,7 @@ bool sameColor(const Color& p, const Color& q) {
 }
 
 bool samePaint(const Paint& p, const Paint& q) {
+  if (p.kind == Paint::Kind::Solid && q.kind == Paint::Kind::Solid) return sameColor(p.color, q.color);  // all it draws
   if (p.kind != q.kind || !sameColor(p.color, q.color) || p.x0 != q.x0 || p.y0 != q.y0 || p.r0 != q.r0 ||
       p.x1 != q.x1 || p.y1 != q.y1 || p.r1 != q.r1 || p.stops.size() != q.stops.size())
     return false;
@@ -304,18 +306,7 @@ bool sameText(const TextRun& p, const TextRun& q) {
 }  // namespace
 
 bool sameDrawing(const DrawList& a, const DrawList& b) {
-  if (a.cmds().size() != b.cmds().size() || a.paints().size() != b.paints().size() ||
-      a.texts().size() != b.texts().size())
-    return false;
-  for (size_t i = 0; i < a.cmds().size(); ++i) {
-    const Cmd &p = a.cmds()[i], &q = b.cmds()[i];
-    if (p.op != q.op || p.ref != q.ref || !std::equal(p.a, p.a + 6, q.a)) return false;
-  }
-  for (size_t i = 0; i < a.paints().size(); ++i)
-    if (!samePaint(a.paints()[i], b.paints()[i])) return false;
-  for (size_t i = 0; i < a.texts().size(); ++i)
-    if (!sameText(a.texts()[i], b.texts()[i])) return false;
-  return true;
+  return a.cmds().size() == b.cmds().size() && samePrefix(a, b) == a.cmds().size();
 }
 
 namespace {
@@ -323,9 +314,9 @@ namespace {
 // One command of `a` against one of `b`: the same operation and numbers, and the same paint or
 // text by content.
 inline bool sameCmd(const DrawList& a, const Cmd& p, const DrawList& b, const Cmd& q) {
-  if (p.op != q.op || p.a[0] != q.a[0] || p.a[1] != q.a[1] || p.a[2] != q.a[2] || p.a[3] != q.a[3] ||
-      p.a[4] != q.a[4] || p.a[5] != q.a[5])
-    return false;
+  // The numbers bit for bit: equal bits draw the same (a 0 and a -0 count as a change, which only
+  // repaints a little more).
+  if (p.op != q.op || std::memcmp(p.a, q.a, sizeof p.a) != 0) return false;
   auto in = [](int32_t ref, size_t n) { return ref >= 0 && static_cast<size_t>(ref) < n; };
   if (p.op == Op::Fill || p.op == Op::Stroke) {
     bool pa = in(p.ref, a.paints().size()), qa = in(q.ref, b.paints().size());
