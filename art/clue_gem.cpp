@@ -53,10 +53,12 @@ void gemClue(DrawList& dl, Rect b) {
   }
 }
 
+constexpr Rect kClueBox{0, 0, 134, 124};
+
 }  // namespace
 
 void registerGemCluePainter() {
-  addBoxPainter("clue.gem", {0, 0, 134, 124}, gemClue);
+  addBoxPainter("clue.gem", kClueBox, gemClue);
 }
 
 }  // namespace art

@@ -192,6 +192,9 @@ void blackTween(const pf::Node& n, DrawList& dl) {
   dl.fillRect(0, 0, layout::W, layout::H, pf::rgb(0x0a0604, static_cast<float>(a)));
 }
 
+// The resume button fills the pause holder.
+constexpr Rect kResumeBox{0, 0, layout::kPauseHolder.w, layout::kPauseHolder.h};
+
 }  // namespace
 
 void registerOverlayPainters() {
@@ -199,7 +202,7 @@ void registerOverlayPainters() {
   auto& p = pf::Painters::instance();
   p.add("PauseOverlay", pauseOverlay);
   p.add("PauseHolder", [](const pf::Node&, DrawList&) {});  // its button paints itself
-  addBoxPainter("btn.resume", {0, 0, kPauseHolder.w, kPauseHolder.h},
+  addBoxPainter("btn.resume", kResumeBox,
                 [](DrawList& dl, Rect b) { labelButton(dl, b, "Resume", Icon::Play, ButtonTone::Primary, 26); });
   p.add("HintVideoDialog", hintDialog);
   addBoxPainter("btn.yes", kVidYes,

@@ -33,12 +33,15 @@ inline int frameOf(const pf::Node& n) {
 inline Rect canvasIn(const pf::Node& n) {
   return n.localToStage().inverted().apply(Rect{0, 0, 960, 540});
 }
-// Registers a painter that draws a box-filling picture into the node's extent.
+// Registers a painter that draws a box-filling picture into the node's extent. The fallback is a
+// constant of the layout (the painter keeps its address); `fn` a plain function.
 template <class F>
-void addBoxPainter(const std::string& name, Rect fallback, F fn) {
-  pf::Painters::instance().add(name,
-                               [fallback, fn](const pf::Node& n, pf::DrawList& dl) { fn(dl, boxOf(n, fallback)); });
+void addBoxPainter(const std::string& name, const Rect& fallback, F fn) {
+  pf::Painters::instance().add(
+      name, [fallback = &fallback, fn](const pf::Node& n, pf::DrawList& dl) { fn(dl, boxOf(n, *fallback)); });
 }
+template <class F>
+void addBoxPainter(const std::string& name, const Rect&& fallback, F fn) = delete;  // it would dangle
 
 // A dark warm plate behind HUD text over the scene (clock, ad countdown).
 void hudPlate(DrawList& dl, Rect b);

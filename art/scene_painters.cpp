@@ -50,6 +50,8 @@ bool drawScene(std::string_view label, pf::DrawList& dl) {
   return false;
 }
 
+constexpr Rect kLadderBox{0, 0, 100, 280};  // the standing ladder's own box
+
 void registerScenePainters() {
   auto& painters = pf::Painters::instance();
   auto add = [&](std::string_view label) {
@@ -58,7 +60,7 @@ void registerScenePainters() {
   };
   for (const auto& v : room::kWideViews) add(v.label);
   for (const auto& c : room::kCloseUps) add(c.label);
-  addBoxPainter("scene.standingLadder", {0, 0, 100, 280}, standingLadder);
+  addBoxPainter("scene.standingLadder", kLadderBox, standingLadder);
 }
 
 }  // namespace art

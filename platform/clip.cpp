@@ -146,7 +146,9 @@ std::shared_ptr<Node> Clip::makePlaced(const Placement& p) {
     sh->painter = p.painter;
     n = sh;
   } else if (p.kind == "Text") {
-    n = std::make_shared<TextField>(p.name, p.box);
+    auto t = std::make_shared<TextField>(p.name, p.box, p.format);
+    t->text = p.text;
+    n = t;
   } else {
     const ClipKind* k = nullptr;
     auto c = constructClip(p.kind, &k);
@@ -212,6 +214,8 @@ void Clip::draw(DrawList& dl) const {
     kind_->draw(*this, dl);
   } else if (auto* fn = Painters::instance().get(kind_->name)) {
     (*fn)(*this, dl);
+  } else if (!kind_->look.empty()) {
+    if (auto* look = Painters::instance().get(kind_->look)) (*look)(*this, dl);
   }
 }
 

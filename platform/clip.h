@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/node.h"
+#include "platform/plain_fn.h"
 #include "platform/text.h"
 
 namespace pf {
@@ -40,10 +41,12 @@ struct Placement {
   bool visible = true;
   bool mouseEnabled = true;
   bool mouseChildren = true;
-  Shape::DrawFn draw;                    // drawing of a plain Shape
-  std::string painter;                   // or a painter registered by name (see Painters)
-  std::function<void(Node&)> configure;  // anything else, run once at creation
-  std::string pressSound;                // a control's sound on press (Node::pressSound)
+  Shape::DrawFn draw;              // drawing of a plain Shape
+  std::string painter;             // or a painter registered by name (see Painters)
+  TextFormat format;               // a "Text" child's format
+  std::string text;                // and its text at creation
+  PlainFn<void(Node&)> configure;  // anything else, run once at creation
+  std::string pressSound;          // a control's sound on press (Node::pressSound)
 };
 
 // A plain Shape at a box of the parent: its origin at the box's top-left, its extent the box's size,
@@ -72,21 +75,24 @@ struct ClipKind {
   // gotoAndPlay): the moment a movement really happens. A jump that stops there (a restore, a
   // movement brought to its end early) is silent.
   std::map<int, std::string> sounds;
-  std::function<void(const Clip&, DrawList&)> draw;
+  // The kind's own drawing; without it the clip is drawn by the painter named like its kind, or
+  // else by the painter named `look` (several kinds that share one picture).
+  PlainFn<void(const Clip&, DrawList&)> draw;
+  std::string look;
   // Builds the object (a subclass of Clip for kinds with state or handlers); nullptr = plain Clip.
-  std::function<std::shared_ptr<Clip>()> make;
+  PlainFn<std::shared_ptr<Clip>()> make;
   bool mouseEnabled = true;
   bool mouseChildren = true;
 };
 
 // Drawing functions registered by name by the art. A clip whose kind has no `draw` of its own is drawn
-// by the painter named like its kind; a plain Shape by the painter its placement names. Looked up at
+// by the painter named like its kind (or its `look`); a plain Shape by the painter its placement names. Looked up at
 // draw time, so the art and the game logic can be registered in any order.
 class Painters {
  public:
-  using Fn = std::function<void(const Node&, DrawList&)>;
+  using Fn = PlainFn<void(const Node&, DrawList&)>;
   static Painters& instance();
-  void add(const std::string& name, Fn fn) { fns_[name] = std::move(fn); }
+  void add(const std::string& name, Fn fn) { fns_[name] = fn; }
   const Fn* get(const std::string& name) const {
     auto it = fns_.find(name);
     return it == fns_.end() ? nullptr : &it->second;

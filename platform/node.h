@@ -12,6 +12,7 @@
 
 #include "platform/draw.h"
 #include "platform/geometry.h"
+#include "platform/plain_fn.h"
 
 namespace pf {
 
@@ -193,9 +194,9 @@ class Node : public std::enable_shared_from_this<Node> {
 // A plain node with an own box and an optional drawing hook: hotspots, hit areas, pictures.
 class Shape : public Node {
  public:
-  using DrawFn = std::function<void(const Shape&, DrawList&)>;
+  using DrawFn = PlainFn<void(const Shape&, DrawList&)>;
   Shape() = default;
-  Shape(std::string name, Rect extent, DrawFn fn = nullptr) : Node(std::move(name)), drawFn(std::move(fn)) {
+  Shape(std::string name, Rect extent, DrawFn fn = nullptr) : Node(std::move(name)), drawFn(fn) {
     this->extent = extent;
   }
   DrawFn drawFn;

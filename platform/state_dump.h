@@ -5,12 +5,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/plain_fn.h"
 
 namespace pf {
 
@@ -27,10 +28,10 @@ std::string toJson(const DumpValue& v);
 class StateDump {
  public:
   // A key's reader: the value now, or nothing when the key is absent from the state now.
-  using Read = std::function<std::optional<DumpValue>()>;
+  using Read = PlainFn<std::optional<DumpValue>()>;
 
   // A key added again replaces the earlier reader.
-  void add(std::string key, Read read) { keys_[std::move(key)] = std::move(read); }
+  void add(std::string key, Read read) { keys_[std::move(key)] = read; }
   // The one key's value now, reading nothing else; nothing for an unknown or absent key.
   std::optional<DumpValue> value(const std::string& key) const;
   // The whole dump now as one JSON object.

@@ -21,14 +21,6 @@ Table& table() {
   return t;
 }
 
-// Paints with the first painter registered under one of the names (looked up at draw time).
-std::function<void(const pf::Clip&, pf::DrawList&)> painterOf(std::vector<std::string> names) {
-  return [names](const pf::Clip& c, pf::DrawList& dl) {
-    for (auto& n : names)
-      if (auto* fn = pf::Painters::instance().get(n)) return (*fn)(c, dl);
-  };
-}
-
 pf::Placement at(const std::string& name, pf::Rect box, int frame) {
   return {.name = name, .from = frame, .to = frame, .x = box.x, .y = box.y, .box = {0, 0, box.w, box.h}};
 }
@@ -68,7 +60,7 @@ void registerPicture(int item) {
   pf::ClipKind k;
   k.name = pictureKind(item);
   k.frames = 1;
-  k.draw = painterOf({"item." + std::to_string(item)});
+  k.look = "item." + std::to_string(item);
   pf::KindRegistry::instance().add(std::move(k));
 }
 
@@ -84,14 +76,14 @@ void registerKinds(const PropRow& r) {
   k.extent = r.box;
   k.sounds = r.sounds;
   std::string look = r.painter.empty() ? r.kind : r.painter;
-  k.draw = painterOf({r.kind, look});
+  k.look = look;  // drawn by the painter named like the kind, else by its look
   const PropRow* row = &r;
   k.make = [row] { return row->make ? row->make(*row, false) : std::make_shared<Prop>(*row, false); };
   if (!r.farKind.empty()) {
     pf::ClipKind f = k;
     f.name = r.farKind;
     f.sounds.clear();  // the far twin never plays
-    f.draw = painterOf({r.farKind, look});
+    f.look = look;
     // Display only: presses fall through to the wide view's hotspot beneath.
     f.mouseEnabled = false;
     f.mouseChildren = false;

@@ -17,12 +17,12 @@ namespace puzzles {
 
 namespace {
 
-void addPart(const char* name, int frames, pf::Rect box, std::function<std::shared_ptr<pf::Clip>()> make = nullptr) {
+void addPart(const char* name, int frames, pf::Rect box, pf::PlainFn<std::shared_ptr<pf::Clip>()> make = nullptr) {
   pf::ClipKind k;
   k.name = name;
   k.frames = frames;
   k.extent = box;
-  k.make = std::move(make);
+  k.make = make;
   pf::KindRegistry::instance().add(std::move(k));
 }
 

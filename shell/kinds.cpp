@@ -45,11 +45,8 @@ Placement control(const std::string& name, Rect r, const std::string& painter, i
 
 Placement text(const std::string& name, Rect r, pf::TextFormat fmt, int from, int to, std::string initial = "") {
   Placement p = at(name, "Text", r, from, to);
-  p.configure = [fmt, initial](pf::Node& n) {
-    auto& t = static_cast<pf::TextField&>(n);
-    t.defaultTextFormat = fmt;
-    t.text = initial;
-  };
+  p.format = fmt;
+  p.text = std::move(initial);
   return p;
 }
 

@@ -50,3 +50,55 @@ TEST(KindRegistry, MissingKindsAndPaintersAreNamedWithWhereTheyAreUsed) {
   pf::Painters::instance().add("test.noSuchPainter", [](const pf::Node&, pf::DrawList&) {});
   EXPECT_TRUE(missingAbout("test.Holder").empty());
 }
+
+// A kind without a drawing of its own is drawn by the painter named like it; kinds that share one
+// picture name it as their look, used only when no painter answers to the kind's own name.
+// (The painters stay registered after the test: they write to a static, never to a local.)
+namespace {
+std::string drawn;
+}  // namespace
+TEST(KindRegistry, AKindIsDrawnByItsOwnDrawingElseItsNamesakeElseItsLook) {
+  auto& painters = pf::Painters::instance();
+  painters.add("test.look", [](const pf::Node&, pf::DrawList&) { drawn += "look;"; });
+  painters.add("test.Namesake", [](const pf::Node&, pf::DrawList&) { drawn += "namesake;"; });
+  struct Case {
+    const char* kind;
+    const char* look;
+    bool ownDrawing;
+    const char* expected;
+  };
+  for (const Case& c :
+       {Case{"test.Namesake", "test.look", false, "namesake;"}, Case{"test.Lookalike", "test.look", false, "look;"},
+        Case{"test.Lookalike", "test.noSuchPainter", false, ""}, Case{"test.Namesake", "test.look", true, "own;"}}) {
+    pf::ClipKind k;
+    k.name = c.kind;
+    k.look = c.look;
+    if (c.ownDrawing) k.draw = [](const pf::Clip&, pf::DrawList&) { drawn += "own;"; };
+    pf::KindRegistry::instance().add(k);
+    drawn.clear();
+    pf::DrawList dl;
+    pf::makeClip(c.kind)->draw(dl);
+    EXPECT_EQ(drawn, c.expected) << c.kind << " with look " << c.look;
+  }
+}
+
+// A "Text" child comes with its placement's format and text.
+TEST(KindRegistry, ATextChildStartsWithItsFormatAndText) {
+  pf::ClipKind k;
+  k.name = "test.Label";
+  pf::Placement t;
+  t.name = "caption";
+  t.kind = "Text";
+  t.box = {0, 0, 80, 20};
+  t.format.size = 31;
+  t.format.bold = false;
+  t.text = "00:00";
+  k.children.push_back(t);
+  pf::KindRegistry::instance().add(k);
+  auto clip = pf::makeClip("test.Label");
+  auto* caption = clip->childAs<pf::TextField>("caption");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text, "00:00");
+  EXPECT_EQ(caption->defaultTextFormat.size, 31);
+  EXPECT_FALSE(caption->defaultTextFormat.bold);
+}
