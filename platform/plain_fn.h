@@ -28,10 +28,10 @@ class PlainFn<R(A...)> {
   PlainFn() = default;
   PlainFn(std::nullptr_t) {}  // NOLINT: as std::function, nullptr is the empty callable
   template <class F>
-  requires(!std::is_same_v<std::decay_t<F>, PlainFn> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
-           std::is_invocable_r_v<R, const std::decay_t<F>&, A...>)
-      PlainFn(F&& f) {  // NOLINT: converts like std::function
-    using D = std::decay_t<F>;
+  requires(!std::is_same_v<F, PlainFn> && !std::is_same_v<F, std::nullptr_t> &&
+           std::is_invocable_r_v<R, const F&, A...>)
+      PlainFn(F f) {  // NOLINT: converts like std::function (a function named here arrives as its pointer)
+    using D = F;
     static_assert(std::is_trivially_copyable_v<D> && std::is_trivially_destructible_v<D>,
                   "PlainFn takes plain functions and lambdas capturing plain values; use std::function");
     static_assert(sizeof(D) <= kCaptureBytes && alignof(D) <= alignof(void*),
@@ -39,7 +39,7 @@ class PlainFn<R(A...)> {
     if constexpr (std::is_pointer_v<D>) {
       if (!f) return;  // a null function pointer is the empty callable
     }
-    ::new (static_cast<void*>(bytes_)) D(std::forward<F>(f));
+    ::new (static_cast<void*>(bytes_)) D(f);
     call_ = &invoke<D>;
   }
 

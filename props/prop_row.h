@@ -24,7 +24,7 @@ struct RootOps;
 
 using Flag = bool game::MyVarStore::*;
 using Number = int game::MyVarStore::*;
-using RootCall = std::function<void()> RootOps::*;
+using RootCall = pf::PlainFn<void()> RootOps::*;
 
 // Every listed flag set. An empty test never holds (the rest waits to be started).
 using Test = std::vector<Flag>;
@@ -90,7 +90,7 @@ struct PropRow {
   // lid's creak on its first moving frame, a socket's clunk where the piece seats.
   std::map<int, std::string> sounds;
   // A subclass for kinds with behaviour of their own (the puzzles); nullptr = Prop.
-  std::function<std::shared_ptr<Prop>(const PropRow&, bool far)> make;
+  pf::PlainFn<std::shared_ptr<Prop>(const PropRow&, bool far)> make;
 };
 
 }  // namespace props

@@ -4,17 +4,17 @@
 // recording versions in their place.
 #pragma once
 
-#include <functional>
+#include "platform/plain_fn.h"
 
 namespace props {
 
 struct RootOps {
-  std::function<void(int)> subtakeInv;          // the one way an item N reaches the player
-  std::function<void()> crowbarfun, hammerfun;  // a kept tool's use is finished
-  std::function<void()> mummyfun, jarfun, mugfun, dollfun, ganfun, magnetfun, paperfun;
+  pf::PlainFn<void(int)> subtakeInv;          // the one way an item N reaches the player
+  pf::PlainFn<void()> crowbarfun, hammerfun;  // a kept tool's use is finished
+  pf::PlainFn<void()> mummyfun, jarfun, mugfun, dollfun, ganfun, magnetfun, paperfun;
   // Counted sets, by the set's item number (36 lords .. 41 sticks): the badge refresh
   // (LordtextFun, LiontextFun, ...) and the short flight (LordStartFun1, LionStartFun1, ...).
-  std::function<void(int)> settextFun, setStartFun1;
+  pf::PlainFn<void(int)> settextFun, setStartFun1;
 };
 
 RootOps& rootOps();
