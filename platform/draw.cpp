@@ -193,6 +193,22 @@ void DrawList::stroke(const Paint& p, double width, LineCap cap, LineJoin join) 
   c.a[2] = static_cast<double>(join);
 }
 
+void DrawList::fill(Paint&& p, bool evenOdd) {
+  paints_.push_back(std::move(p));
+  Cmd& c = push(Op::Fill);
+  c.ref = static_cast<int32_t>(paints_.size() - 1);
+  c.a[0] = evenOdd ? 1 : 0;
+}
+
+void DrawList::stroke(Paint&& p, double width, LineCap cap, LineJoin join) {
+  paints_.push_back(std::move(p));
+  Cmd& c = push(Op::Stroke);
+  c.ref = static_cast<int32_t>(paints_.size() - 1);
+  c.a[0] = width;
+  c.a[1] = static_cast<double>(cap);
+  c.a[2] = static_cast<double>(join);
+}
+
 void DrawList::fill(Color c, bool evenOdd) {
   fill(Paint(c), evenOdd);
 }

@@ -161,6 +161,9 @@ class DrawList {
 
   void fill(const Paint& p, bool evenOdd = false);
   void stroke(const Paint& p, double width, LineCap cap = LineCap::Round, LineJoin join = LineJoin::Round);
+  // A paint made for the call (a gradient's stops) is moved in, not copied.
+  void fill(Paint&& p, bool evenOdd = false);
+  void stroke(Paint&& p, double width, LineCap cap = LineCap::Round, LineJoin join = LineJoin::Round);
   // A solid colour: the same as the Paint forms; kept out of line so that a call site builds and
   // destroys no Paint of its own (the art makes hundreds of these calls).
   void fill(Color c, bool evenOdd = false);
