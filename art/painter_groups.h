@@ -47,6 +47,9 @@ void addBoxPainter(const std::string& name, const Rect&& fallback, F fn) = delet
 void hudPlate(DrawList& dl, Rect b);
 
 // The menu's picture without its controls; the splash ends on it, so the hand-over is seamless.
+// It is the study's wall (studyWall at full light), the furniture over it, then the title plate
+// and its line; the splash fades the furniture in over its own wall, under its own title.
 void drawMenuBackdrop(DrawList& dl, Rect r);
+void drawMenuFurniture(DrawList& dl, Rect r);
 
 }  // namespace art

@@ -40,15 +40,14 @@ void farDoor(DrawList& dl, Rect r, double open) {
   keyhole(dl, leaf.right() - 22, leaf.y + leaf.h * 0.47, 38);
 }
 
-void titlePlaque(DrawList& dl, double cx, double cy, double w, double h) {
-  // Two chains from the picture rail, then the plate.
+// The two chains the menu's title plate hangs from, from the picture rail.
+void plaqueChains(DrawList& dl, double cx, double cy, double w, double h) {
   for (double side : {-1.0, 1.0}) {
     dl.beginPath();
     dl.moveTo(cx + side * w * 0.3, cy - h / 2 - 60);
     dl.lineTo(cx + side * w * 0.36, cy - h / 2 + 6);
     dl.stroke(withAlpha(kGoldLo, 0.9), kLineThin);
   }
-  titlePlate(dl, cx, cy, w, h, kTitle);
 }
 
 void badgeTag(DrawList& dl, Rect r, const std::string& text) {
@@ -215,8 +214,7 @@ void endScreen(DrawList& dl, Rect r) {
 
 }  // namespace
 
-void drawMenuBackdrop(DrawList& dl, Rect r) {
-  studyWall(dl, r, 1);
+void drawMenuFurniture(DrawList& dl, Rect r) {
   bookshelf(dl, {40, 150, 200, 300}, 2);
   farDoor(dl, {736, 110, 180, 374}, 0);
   painting(dl, {270, 230, 80, 62}, 4);
@@ -228,7 +226,13 @@ void drawMenuBackdrop(DrawList& dl, Rect r) {
   dl.stroke(kInk, kLineThin);
   dl.fillRect(596, 444, 10, 40, kWoodLo);
   dl.fillRect(674, 444, 10, 40, kWoodLo);
-  titlePlaque(dl, r.x + r.w / 2, 120, 560, 116);
+  plaqueChains(dl, r.x + r.w / 2, 120, 560, 116);
+}
+
+void drawMenuBackdrop(DrawList& dl, Rect r) {
+  studyWall(dl, r, 1);
+  drawMenuFurniture(dl, r);
+  titlePlate(dl, r.x + r.w / 2, 120, 560, 116, kTitle);
   shadowText(dl, "A room-escape puzzle", r.x + r.w / 2, 222, titleStyle(24));
 }
 

@@ -14,7 +14,11 @@ constexpr int kLast = 274;
 constexpr double kHoleX = 480, kHoleY = 382, kHoleH = 190;
 
 // The title plate, as on the menu (same place, same look), dropping in from above.
-void plate(DrawList& dl, double drop) {
+void plate(DrawList& dl, double drop, bool rest) {
+  if (rest) {  // the menu's own plate, command for command
+    titlePlate(dl, 480, 120, 560, 116, "Escape the Study");
+    return;
+  }
   dl.save();
   dl.translate(0, -260 * (1 - drop));
   titlePlate(dl, 480, 120, 560, 116, "Escape the Study");
@@ -48,7 +52,8 @@ void sparkle(DrawList& dl, double cx, double cy, double r, double a) {
 void splash(const pf::Node& n, DrawList& dl) {
   Rect r = boxOf(n, layout::kFull);
   int f = std::max(1, std::min(kLast, frameOf(n)));
-  double lamp = 0.12 + 0.78 * easeInOut(phase(f, 2, 50));
+  // The dark of the unlit room lifts as the lamp comes on, to the menu's full light.
+  double dark = 0.78 * 0.88 * (1 - easeInOut(phase(f, 2, 50)));
   double drop = easeBack(phase(f, 36, 76));
   double sub = phase(f, 70, 96);
   double slide = easeOut(phase(f, 100, 140));
@@ -57,18 +62,44 @@ void splash(const pf::Node& n, DrawList& dl) {
   double glow = easeInOut(phase(f, 186, 236));
   double toMenu = easeInOut(phase(f, 238, kLast));
 
-  dl.save();
-  dl.beginPath();
-  dl.rect(r.x, r.y, r.w, r.h);
-  dl.clip();
-  dl.translate(r.x, r.y);
-  dl.scale(r.w / layout::W, r.h / layout::H);
-  studyWall(dl, layout::kFull, lamp);
-  lampGlow(dl, kHoleX, kHoleY, 240 + 120 * glow, 0.15 + 0.5 * glow, glow > 0 ? kDaylight : kLamp);
-  keyhole(dl, kHoleX, kHoleY, kHoleH, glow);
-  if (f >= 100) turningKey(dl, slide, turn);
-  sparkle(dl, kHoleX, kHoleY - kHoleH * 0.06, 150, click);
-  if (f >= 36) plate(dl, drop);
+  // What changes comes after what stays. The wall is the menu's own, lit, from the first frame to
+  // the last; the dark over it lifts, and the lock, the key and their light lie over that. Each
+  // phase thus repaints only what follows its first changed command: the painters keep a picture
+  // of the list's unchanged start, the wall with its glow and vignette, the costly part.
+  // Over the whole stage (as placed) the picture needs no clip and no scale, and its commands
+  // start as the menu's do: the menu's first frame too goes on from the kept wall.
+  bool whole = r.x == 0 && r.y == 0 && r.w == layout::W && r.h == layout::H;
+  if (!whole) {
+    dl.save();
+    dl.beginPath();
+    dl.rect(r.x, r.y, r.w, r.h);
+    dl.clip();
+    dl.translate(r.x, r.y);
+    dl.scale(r.w / layout::W, r.h / layout::H);
+  }
+  studyWall(dl, layout::kFull, 1);
+  if (dark > 0) dimmer(dl, layout::kFull, dark);
+  // Into the menu: the lock and its light fade out under the menu's furniture fading in (the
+  // lock as fast as it went under the layers of the menu's wall when the whole menu was laid over
+  // the splash); the wall and the title are the menu's, so the last frame is the menu's picture.
+  if (toMenu < 1) {
+    dl.save();
+    if (toMenu > 0) dl.alpha((1 - toMenu) * (1 - toMenu));
+    lampGlow(dl, kHoleX, kHoleY, 240 + 120 * glow, 0.15 + 0.5 * glow, glow > 0 ? kDaylight : kLamp);
+    keyhole(dl, kHoleX, kHoleY, kHoleH, glow);
+    if (f >= 100) turningKey(dl, slide, turn);
+    sparkle(dl, kHoleX, kHoleY - kHoleH * 0.06, 150, click);
+    dl.restore();
+  }
+  if (toMenu >= 1) {
+    drawMenuFurniture(dl, layout::kFull);
+  } else if (toMenu > 0) {
+    dl.save();
+    dl.alpha(toMenu);
+    drawMenuFurniture(dl, layout::kFull);
+    dl.restore();
+  }
+  if (f >= 36) plate(dl, drop, f >= 76);
   if (sub > 0) {
     pf::TextStyle st = titleStyle(24);
     st.color = withAlpha(kCream, sub);
@@ -81,13 +112,7 @@ void splash(const pf::Node& n, DrawList& dl) {
     st.color = withAlpha(kCream, 0.75 * loading);
     dl.text("Loading...", 480, 508, st);
   }
-  if (toMenu > 0) {
-    dl.save();
-    dl.alpha(toMenu);
-    drawMenuBackdrop(dl, layout::kFull);
-    dl.restore();
-  }
-  dl.restore();
+  if (!whole) dl.restore();
 }
 
 }  // namespace

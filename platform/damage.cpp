@@ -427,6 +427,14 @@ constexpr size_t kMaxRects = 6;
 // Past this share of the surface the areas are painted as the whole of it.
 constexpr double kFullShare = 0.6;
 
+// Whether commands [begin, end) of the list put any paint on the surface.
+bool drawsBetween(const DrawList& list, uint32_t begin, uint32_t end) {
+  const auto& cmds = list.cmds();
+  for (uint32_t i = begin; i < end && i < cmds.size(); ++i)
+    if (cmds[i].op == Op::Fill || cmds[i].op == Op::Stroke || cmds[i].op == Op::Text) return true;
+  return false;
+}
+
 bool touch(const PixelRect& p, const PixelRect& q) {
   return p.x0 <= q.x1 && q.x0 <= p.x1 && p.y0 <= q.y1 && q.y0 <= p.y1;
 }
@@ -483,6 +491,9 @@ RepaintPlanner::Step RepaintPlanner::next(DrawList list, int width, int height, 
     if (rects.empty()) return step;  // the change lies wholly off the surface
     int64_t area = 0;
     for (const PixelRect& p : rects) area += p.area();
+    // A change a little before the picture's end, where the shown list draws nothing (a bracket
+    // opened, a transform), leaves the picture as it is: it is the picture up to the change.
+    if (baseValid_ && change < baseEnd_ && !drawsBetween(shown_, change, baseEnd_)) baseEnd_ = change;
     uint32_t settled = std::min(change, lastChange_);
     bool rebase = !baseValid_ || change < baseEnd_ || settled > baseEnd_;
     // Past a share of the surface the areas become the whole of it, still from the picture of

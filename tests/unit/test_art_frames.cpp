@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "art/kit.h"
+#include "platform/damage.h"
 #include "shell/layout.h"
 #include "test_art_fixture.h"
 
@@ -38,9 +39,18 @@ TEST(ArtFrames, TheFadeIsBlackAtItsStartClearsSteadilyAndShowsNothingAtRest) {
 }
 
 TEST(ArtFrames, TheSplashEndsOnTheMenusOwnPicture) {
-  Picture menu(paintBox("screen.playpage", layout::kFull));
+  pf::DrawList menuList = paintBox("screen.playpage", layout::kFull);
+  Picture menu(menuList);
   auto end = makeTestClip("SplashClip", 274, layout::kFull, 274);
-  EXPECT_LT(Picture(paint("SplashClip", *end.clip)).differenceFrom(menu), 1.0);
+  EXPECT_EQ(Picture(paint("SplashClip", *end.clip)).differenceFrom(menu), 0.0) << "the hand-over changes no pixel";
+  // Every frame starts with the menu's own wall, command for command: the painters keep its
+  // picture while the splash plays and repaint only what lies over it.
+  pf::DrawList wall;
+  art::studyWall(wall, layout::kFull, 1);
+  for (int f : {1, 2, 30, 60, 120, 200, 250, 273}) {
+    auto t = makeTestClip("SplashClip", 274, layout::kFull, f);
+    EXPECT_GE(pf::firstDifference(paint("SplashClip", *t.clip), menuList), wall.cmds().size()) << "frame " << f;
+  }
   // Early on it is its own picture (a dark room, the title still to come), not the menu.
   auto start = makeTestClip("SplashClip", 274, layout::kFull, 1);
   Picture first(paint("SplashClip", *start.clip));
