@@ -587,6 +587,12 @@ RepaintPlanner::Step RepaintPlanner::nextLayered(DrawList list, int width, int h
     // The pictures serve when each ends before the first difference or where its span of the new
     // list begins, below every change; they are moved when the changes have wanted other points
     // two frames running.
+    // A picture a little above the first difference, where the shown list draws nothing between
+    // (a bracket opened, a transform), is the picture at the difference itself.
+    for (size_t m = 0; m < points_.size(); ++m)
+      if (points_[m] > change && !drawsBetween(shown_, change, points_[m]) &&
+          !(pointSpans_[m] < list.spans().size() && list.spans()[pointSpans_[m]].begin == points_[m]))
+        points_[m] = change, pointSpans_[m] = SIZE_MAX;
     bool fits = !points_.empty();
     for (size_t m = 0; m < points_.size() && fits; ++m)
       fits = points_[m] <= change ||

@@ -282,4 +282,43 @@ TEST(Damage, APlannerGivenWhereTheListsPartPlansAsOneThatLooksForItself) {
   }
 }
 
+// A backdrop, then a picture that fades in a bracket (its alpha changes each frame); `plain`: the
+// same picture drawn without the bracket (as the menu's first frame follows the splash's last).
+pf::DrawList fadingIn(int frame, bool plain = false) {
+  pf::DrawList dl;
+  int32_t root = dl.openSpan();
+  int32_t bg = dl.openSpan();
+  dl.fillRect(0, 0, 960, 540, pf::rgb(0x553322));
+  dl.closeSpan(bg);
+  int32_t fading = dl.openSpan();
+  if (!plain) {
+    dl.save();
+    dl.alpha(0.5 + 0.01 * frame);
+  }
+  dl.fillRect(0, 0, 900, 540, pf::rgb(0x224466));
+  if (!plain) dl.restore();
+  dl.closeSpan(fading);
+  dl.closeSpan(root);
+  pf::measureSpans(dl);
+  return dl;
+}
+
+TEST(Damage, AChangeJustBeforeThePictureWhereNothingIsDrawnKeepsThePicture) {
+  using Kind = pf::RepaintPlanner::Kind;
+  for (size_t pictures : {size_t{1}, size_t{3}}) {
+    SCOPED_TRACE(pictures);
+    pf::RepaintPlanner planner(pictures);
+    for (int f = 0; f < 4; ++f) planner.next(fadingIn(f), 480, 270, f == 0);
+    ASSERT_EQ(planner.next(fadingIn(4), 480, 270, false).kind, Kind::Areas) << "the fade repaints from the picture";
+    // The bracket goes: the lists part at its opening, where the picture's list draws nothing.
+    pf::RepaintPlanner::Step plain = planner.next(fadingIn(5, true), 480, 270, false);
+    EXPECT_EQ(plain.kind, Kind::Areas);
+    uint32_t backdropEnd = fadingIn(0).spans()[1].end;
+    auto paintsFrom = [](const pf::RepaintPlan& p) { return p.paint.empty() ? UINT32_MAX : p.paint.front().begin; };
+    uint32_t from = pictures == 1 ? paintsFrom(plain.plan) : paintsFrom(plain.passes.at(0).plan);
+    EXPECT_LE(from, backdropEnd + 3) << "the plain picture is painted from where the lists part";
+    EXPECT_GE(from, backdropEnd) << "the backdrop stays in the picture";
+  }
+}
+
 }  // namespace
