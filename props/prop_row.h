@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/clip.h"
 #include "platform/geometry.h"
+#include "platform/place_rows.h"
 #include "props/prop_layout.h"
 #include "shell/my_var.h"
 
@@ -92,5 +94,56 @@ struct PropRow {
   // A subclass for kinds with behaviour of their own (the puzzles); nullptr = Prop.
   pf::PlainFn<std::shared_ptr<Prop>(const PropRow&, bool far)> make;
 };
+
+// ---- A row as constant data: the tables write these, rowOf turns one into its PropRow. The lists
+// live as long as the table they are written in (see platform/place_rows.h). ----
+
+struct TapRow {
+  const char* child = "";  // "" = no tap area
+  Flag flag = nullptr;
+  pf::Rect box;
+  const char* handler = "";
+  const char* sound = "";
+};
+struct PictureRow {
+  const char* child;
+  Flag flag;
+  int item;
+  pf::Rect box;
+};
+struct OfferRow {
+  const char* child;
+  pf::Rect box;
+};
+struct RestRow {
+  int frame = 1;
+  std::initializer_list<Flag> next;
+  TapRow tap;
+  std::initializer_list<PictureRow> pictures;
+  std::initializer_list<Flag> picturesDone;
+  std::initializer_list<OfferRow> offers;
+  int block = 0, release = 0;
+  bool playsOn = false;
+};
+struct PropSpec {
+  const char* kind;
+  const char* farKind = "";
+  const char* painter = "";
+  int frames = 1;
+  std::initializer_list<pf::FrameLabel> labels;
+  std::initializer_list<RestRow> rests;
+  std::initializer_list<RestRow> farRests;
+  Tool tool;
+  pf::Rect box = geo::kBox;
+  pf::Rect hit;
+  std::initializer_list<pf::PlaceRow> parts;
+  std::initializer_list<pf::FrameSound> sounds;
+  std::shared_ptr<Prop> (*make)(const PropRow&, bool far) = nullptr;
+};
+
+TapArea tapOf(const TapRow& t);
+Picture pictureOf(const PictureRow& p);
+Rest restOf(const RestRow& r);
+PropRow rowOf(const PropSpec& s);
 
 }  // namespace props

@@ -27,26 +27,33 @@ const Socket kSockets[] = {
     {"lord2", &S::lord2_hit, 12},     {"lord3", &S::lord3_hit, 12},
 };
 
+// The paper page's door: three lord sockets; the whole door is the drop target, so no `hit`.
+constexpr PropSpec kPaperSockets{
+    .kind = "PaperSocketsProp",
+    .frames = 1,
+    .rests = {{.frame = 1}},
+    .parts = {{.name = "d1", .kind = "SocketProp.lord1", .x = geo::slot(1, 3).x, .y = geo::slot(1, 3).y},
+              {.name = "d2", .kind = "SocketProp.lord2", .x = geo::slot(2, 3).x, .y = geo::slot(2, 3).y},
+              {.name = "d3", .kind = "SocketProp.lord3", .x = geo::slot(3, 3).x, .y = geo::slot(3, 3).y}}};
+
 }  // namespace
 
 std::vector<PropRow> socketRows() {
   std::vector<PropRow> rows;
-  for (auto& s : kSockets)
-    rows.push_back(
-        {.kind = std::string("SocketProp.") + s.piece,
-         .painter = "SocketProp",
-         .frames = s.frames,
-         .rests = {{.frame = 1, .next = {s.placed}, .block = 2, .release = s.frames - 1}, {.frame = s.frames}},
-         .box = geo::kSocketBox,
-         .sounds = {{s.frames - 1, "socket"}}});  // the piece seats on the last moving frame
-  // The paper page's door: three lord sockets; the whole door is the drop target, so no `hit`.
-  PropRow paper{.kind = "PaperSocketsProp", .frames = 1, .rests = {{.frame = 1}}};
-  for (int i = 1; i <= 3; ++i) {
-    pf::Rect b = geo::slot(i, 3);
-    paper.parts.push_back(
-        {.name = "d" + std::to_string(i), .kind = "SocketProp.lord" + std::to_string(i), .x = b.x, .y = b.y});
+  for (const auto& s : kSockets) {
+    PropRow& row = rows.emplace_back();
+    row.kind = std::string("SocketProp.") + s.piece;
+    row.painter = "SocketProp";
+    row.frames = s.frames;
+    row.rests.resize(2);
+    row.rests[0].next = {s.placed};
+    row.rests[0].block = 2;
+    row.rests[0].release = s.frames - 1;
+    row.rests[1].frame = s.frames;
+    row.box = geo::kSocketBox;
+    row.sounds[s.frames - 1] = "socket";  // the piece seats on the last moving frame
   }
-  rows.push_back(paper);
+  rows.push_back(rowOf(kPaperSockets));
   return rows;
 }
 

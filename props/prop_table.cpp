@@ -95,6 +95,46 @@ void registerKinds(const PropRow& r) {
 
 }  // namespace
 
+TapArea tapOf(const TapRow& t) {
+  return {.child = t.child, .flag = t.flag, .box = t.box, .handler = t.handler, .sound = t.sound};
+}
+
+Picture pictureOf(const PictureRow& p) {
+  return {.child = p.child, .flag = p.flag, .item = p.item, .box = p.box};
+}
+
+Rest restOf(const RestRow& r) {
+  Rest out;
+  out.frame = r.frame;
+  out.next = r.next;
+  out.tap = tapOf(r.tap);
+  for (const auto& p : r.pictures) out.pictures.push_back(pictureOf(p));
+  out.picturesDone = r.picturesDone;
+  for (const auto& o : r.offers) out.offers.push_back({.child = o.child, .box = o.box});
+  out.block = r.block;
+  out.release = r.release;
+  out.playsOn = r.playsOn;
+  return out;
+}
+
+PropRow rowOf(const PropSpec& s) {
+  PropRow row;
+  row.kind = s.kind;
+  row.farKind = s.farKind;
+  row.painter = s.painter;
+  row.frames = s.frames;
+  for (const auto& l : s.labels) row.labels[l.label] = l.frame;
+  for (const auto& r : s.rests) row.rests.push_back(restOf(r));
+  for (const auto& r : s.farRests) row.farRests.push_back(restOf(r));
+  row.tool = s.tool;
+  row.box = s.box;
+  row.hit = s.hit;
+  for (const auto& p : s.parts) row.parts.push_back(pf::placementOf(p));
+  for (const auto& f : s.sounds) row.sounds[f.frame] = f.sound;
+  row.make = s.make;
+  return row;
+}
+
 std::string pictureKind(int item) {
   return "PropPicture." + std::to_string(item);
 }

@@ -10,46 +10,59 @@ namespace puzzles {
 using S = game::MyVarStore;
 namespace geo = props::geo;
 
+namespace {
+
+std::shared_ptr<props::Prop> makeGemPuzzle(const props::PropRow& r, bool far) {
+  return std::make_shared<GemPuzzleProp>(r, far);
+}
+
+// Piece m<n> at its home, rotor r<k> at its home: children of the board's frame 3.
+constexpr pf::PlaceRow piece(const char* name, int n) {
+  return {.name = name,
+          .kind = "GemPuzzleProp.piece",
+          .from = 3,
+          .to = 3,
+          .x = geo::kPieceHomes[n - 1].x,
+          .y = geo::kPieceHomes[n - 1].y};
+}
+constexpr pf::PlaceRow rotor(const char* name, int k) {
+  return {.name = name,
+          .kind = "GemPuzzleProp.rotor",
+          .from = 3,
+          .to = 3,
+          .x = geo::kRotorHomes[k - 1].x,
+          .y = geo::kRotorHomes[k - 1].y};
+}
+
+constexpr props::PropSpec kGemRow{
+    .kind = "GemPuzzleProp",
+    .farKind = "GemPuzzleFarView",
+    .frames = 9,
+    .rests =
+        {{.frame = 1,
+          .next = {&S::click21},
+          .tap = {.child = "click_21", .flag = &S::click21, .box = geo::kCover, .handler = "mcclick", .sound = "lid"}},
+         // Item use places the gems; once all four are in, it plays the prop on into frame 3.
+         {.frame = 2,
+          .next = {&S::diamond_hit},
+          .pictures = {{.child = "blue", .flag = &S::blue_hit, .item = 23, .box = geo::kGemBlue},
+                       {.child = "pink", .flag = &S::pink_hit, .item = 24, .box = geo::kGemPink},
+                       {.child = "green", .flag = &S::green_hit, .item = 25, .box = geo::kGemGreen},
+                       {.child = "violet", .flag = &S::violet_hit, .item = 26, .box = geo::kGemViolet}}},
+         {.frame = 3, .next = {&S::puzzle1}, .block = 4, .release = 8},
+         {.frame = 9, .offers = {{.child = "doll", .box = geo::kContent}}}},
+    .hit = geo::kHit,
+    .parts = {piece("m1", 1), piece("m2", 2), piece("m3", 3), piece("m4", 4), piece("m5", 5), piece("m6", 6),
+              piece("m7", 7), rotor("r1", 1), rotor("r2", 2), rotor("r3", 3)},
+    .sounds = {{4, "solved"}},  // the board solved, it opens
+    .make = &makeGemPuzzle,
+};
+static_assert(gem::kPieces == 7 && gem::kRotors == 3, "the board's parts: m1..m7, r1..r3");
+
+}  // namespace
+
 props::PropRow gemPuzzleRow() {
-  props::PropRow row{
-      .kind = "GemPuzzleProp",
-      .farKind = "GemPuzzleFarView",
-      .frames = 9,
-      .rests = {{.frame = 1,
-                 .next = {&S::click21},
-                 .tap = {.child = "click_21",
-                         .flag = &S::click21,
-                         .box = geo::kCover,
-                         .handler = "mcclick",
-                         .sound = "lid"}},
-                // Item use places the gems; once all four are in, it plays the prop on into frame 3.
-                {.frame = 2,
-                 .next = {&S::diamond_hit},
-                 .pictures = {{.child = "blue", .flag = &S::blue_hit, .item = 23, .box = geo::kGemBlue},
-                              {.child = "pink", .flag = &S::pink_hit, .item = 24, .box = geo::kGemPink},
-                              {.child = "green", .flag = &S::green_hit, .item = 25, .box = geo::kGemGreen},
-                              {.child = "violet", .flag = &S::violet_hit, .item = 26, .box = geo::kGemViolet}}},
-                {.frame = 3, .next = {&S::puzzle1}, .block = 4, .release = 8},
-                {.frame = 9, .offers = {{.child = "doll", .box = geo::kContent}}}},
-      .hit = geo::kHit,
-      .sounds = {{4, "solved"}},  // the board solved, it opens
-      .make = [](const props::PropRow& r, bool far) { return std::make_shared<GemPuzzleProp>(r, far); },
-  };
-  for (int n = 1; n <= gem::kPieces; ++n)
-    row.parts.push_back({.name = "m" + std::to_string(n),
-                         .kind = "GemPuzzleProp.piece",
-                         .from = 3,
-                         .to = 3,
-                         .x = geo::kPieceHomes[n - 1].x,
-                         .y = geo::kPieceHomes[n - 1].y});
-  for (int k = 1; k <= gem::kRotors; ++k)
-    row.parts.push_back({.name = "r" + std::to_string(k),
-                         .kind = "GemPuzzleProp.rotor",
-                         .from = 3,
-                         .to = 3,
-                         .x = geo::kRotorHomes[k - 1].x,
-                         .y = geo::kRotorHomes[k - 1].y});
-  return row;
+  return props::rowOf(kGemRow);
 }
 
 GemPiece* GemPuzzleProp::piece(int n) const {
