@@ -425,13 +425,13 @@ class Builder {
     for (const auto& p : puzzles::pageRows()) {
       const props::PropRow* row = propRow(p.kind);
       if (!row) {
-        problem("no prop row for " + p.kind + " on page " + std::to_string(p.frame));
+        problem("no prop row for " + std::string(p.kind) + " on page " + std::to_string(p.frame));
         continue;
       }
       Where w;
       w.kind = Where::Page;
       w.page = p.frame;
-      placed_.push_back({w, p.instance, row});
+      placed_.push_back({w, std::string(p.instance), row});
     }
   }
 

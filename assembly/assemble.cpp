@@ -12,6 +12,7 @@
 #include "inventory/bar.h"
 #include "inventory/use_rules.h"
 #include "platform/clip.h"
+#include "platform/place_rows.h"
 #include "props/install.h"
 #include "props/prop_table.h"
 #include "puzzles/dial_locks.h"
@@ -32,12 +33,10 @@ namespace game {
 namespace {
 // The exit door of "f26", above the rest of that scene's content.
 void placeExitDoor() {
-  pf::Placement door;
-  door.name = "door";
-  door.kind = "ExitDoorClip";
-  door.x = layout::kExitDoor.x;
-  door.y = layout::kExitDoor.y;
-  addScenePlacement("f26", door, 100);
+  addScenePlacement(
+      "f26",
+      pf::placementOf({.name = "door", .kind = "ExitDoorClip", .x = layout::kExitDoor.x, .y = layout::kExitDoor.y}),
+      100);
 }
 // The kind placed as `name` on a scene's step or on a panel page, if any.
 const pf::ClipKind* placedKind(const std::string& label, const std::string& name) {

@@ -16,7 +16,7 @@ namespace pf {
 
 // One child on a timeline: the fields of Placement, with texts as literals ("" = none).
 struct PlaceRow {
-  const char* name;
+  const char* name = "";
   const char* kind = "";
   int from = 1;
   int to = 0;

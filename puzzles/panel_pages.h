@@ -1,19 +1,19 @@
 // The examine panel's seven pages and the prop each one holds (placed on the panel's timeline).
 #pragma once
 
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
 namespace puzzles {
 
 struct PageRow {
-  int frame;             // the panel frame of the page (2..8)
-  int item;              // the examined item that opens it
-  std::string instance;  // `door` where item use reaches the prop as panel.door, else `box`
-  std::string kind;      // the prop kind
+  int frame;                  // the panel frame of the page (2..8)
+  int item;                   // the examined item that opens it
+  std::string_view instance;  // `door` where item use reaches the prop as panel.door, else `box`
+  std::string_view kind;      // the prop kind
 };
 
-const std::vector<PageRow>& pageRows();
+std::span<const PageRow> pageRows();
 
 // Puts every page's prop on its frame of the panel, centred on the page.
 void placePageProps();

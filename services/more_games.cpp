@@ -2,6 +2,7 @@
 #include "services/more_games.h"
 
 #include "platform/engine.h"
+#include "platform/place_rows.h"
 #include "services/settings.h"
 #include "shell/ads.h"
 
@@ -13,7 +14,6 @@ constexpr pf::Rect kEntry{0, 0, 84, 72};
 constexpr double kEntryStep = 92;
 constexpr pf::Rect kYes{368, 0, 56, 72}, kRate{436, 0, 56, 72}, kNo{504, 0, 56, 72};
 
-using pf::shapeAt;
 }  // namespace
 
 // First frame: the list of games, the rate button, the entries with their indices, yes and no.
@@ -70,20 +70,25 @@ void MoreGamesPanel::popn(pf::Event& e) {
   if (e.currentTarget) pressAnimation(e.currentTarget);
 }
 
+namespace {
+constexpr pf::Rect entry(int i) {
+  pf::Rect r = kEntry;
+  r.x = (i - 1) * kEntryStep;
+  return r;
+}
+constexpr pf::KindRow kPanel{
+    .name = "MoreGamesPanel",
+    .children = {pf::placeAt("b1", entry(1), "moreGames.entry"), pf::placeAt("b2", entry(2), "moreGames.entry"),
+                 pf::placeAt("b3", entry(3), "moreGames.entry"), pf::placeAt("b4", entry(4), "moreGames.entry"),
+                 pf::placeAt("yes", kYes, "moreGames.yes"), pf::placeAt("rateBtn", kRate, "moreGames.rate"),
+                 pf::placeAt("no", kNo, "moreGames.no")},
+    .extent = {0, 0, kNo.x + kNo.w, kEntry.h},
+    .make = &pf::makeClipOf<MoreGamesPanel>,
+};
+}  // namespace
+
 void registerMoreGamesPanel() {
-  pf::ClipKind k;
-  k.name = "MoreGamesPanel";
-  k.extent = {0, 0, kNo.x + kNo.w, kEntry.h};
-  for (int i = 1; i <= 4; ++i) {
-    pf::Rect r = kEntry;
-    r.x = (i - 1) * kEntryStep;
-    k.children.push_back(shapeAt("b" + std::to_string(i), r, "moreGames.entry"));
-  }
-  k.children.push_back(shapeAt("yes", kYes, "moreGames.yes"));
-  k.children.push_back(shapeAt("rateBtn", kRate, "moreGames.rate"));
-  k.children.push_back(shapeAt("no", kNo, "moreGames.no"));
-  k.make = [] { return std::make_shared<MoreGamesPanel>(); };
-  pf::KindRegistry::instance().add(std::move(k));
+  pf::KindRegistry::instance().add(pf::kindOf(kPanel));
 }
 
 }  // namespace services

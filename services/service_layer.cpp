@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/place_rows.h"
 #include "platform/sim_services.h"
 #include "shell/layout.h"
 
@@ -19,15 +20,6 @@ pf::SimBannerAds* simBanner() {
 }
 pf::SimVideoAds* simVideo() {
   return dynamic_cast<pf::SimVideoAds*>(pf::eng().services().video);
-}
-
-pf::Placement card(const std::string& name, const std::string& kind) {
-  pf::Placement p;
-  p.name = name;
-  p.kind = kind;
-  p.box = layout::kFull;
-  p.visible = false;
-  return p;
 }
 
 }  // namespace
@@ -69,28 +61,34 @@ void ServiceLayer::closeVideo() {
   if (auto* v = simVideo()) v->closeVideo();
 }
 
+namespace {
+// An ad screen's card, hidden until its service shows it.
+constexpr pf::PlaceRow card(const char* name, const char* kind) {
+  return {.name = name, .kind = kind, .box = layout::kFull, .visible = false};
+}
+constexpr pf::KindRow kKinds[] = {
+    {.name = "SvcInterstitial", .children = {pf::placeAt("close", kCloseBox, "svc.close")}, .extent = layout::kFull},
+    {.name = "SvcVideo", .children = {pf::placeAt("close", kCloseBox, "svc.close")}, .extent = layout::kFull},
+    // Only what a service shows takes presses. The banner's strip lies over the bottom of the
+    // scene; presses go on to the game beneath it.
+    {.name = "ServiceLayer",
+     .children = {{.name = "banner",
+                   .x = layout::kBanner.x,
+                   .y = layout::kBanner.y,
+                   .box = {0, 0, layout::kBanner.w, layout::kBanner.h},
+                   .visible = false,
+                   .mouseEnabled = false,
+                   .painter = "svc.banner"},
+                  card("interstitial", "SvcInterstitial"),
+                  card("video", "SvcVideo")},
+     .extent = layout::kFull,
+     .make = &pf::makeClipOf<ServiceLayer>,
+     .mouseEnabled = false},
+};
+}  // namespace
+
 void registerServiceLayer() {
-  auto& reg = pf::KindRegistry::instance();
-  for (const char* kind : {"SvcInterstitial", "SvcVideo"}) {
-    pf::ClipKind k;
-    k.name = kind;
-    k.extent = layout::kFull;
-    k.children.push_back(pf::shapeAt("close", kCloseBox, "svc.close"));
-    reg.add(std::move(k));
-  }
-  pf::ClipKind layer;
-  layer.name = "ServiceLayer";
-  layer.extent = layout::kFull;
-  layer.mouseEnabled = false;  // only what a service shows takes presses
-  layer.make = [] { return std::make_shared<ServiceLayer>(); };
-  pf::Placement banner = pf::shapeAt("banner", layout::kBanner, "svc.banner");
-  banner.visible = false;
-  // The strip lies over the bottom of the scene; presses go on to the game beneath it.
-  banner.mouseEnabled = false;
-  layer.children.push_back(banner);
-  layer.children.push_back(card("interstitial", "SvcInterstitial"));
-  layer.children.push_back(card("video", "SvcVideo"));
-  reg.add(std::move(layer));
+  for (const auto& k : kKinds) pf::KindRegistry::instance().add(pf::kindOf(k));
 }
 
 }  // namespace services

@@ -1,6 +1,9 @@
 // The player's place in the walkthrough, from the store's fields named by the steps' table.
 #include "services/walkthrough.h"
 
+#include <iterator>
+#include <stdexcept>
+
 #include "services/walkthrough_steps.h"
 #include "shell/my_var.h"
 
@@ -10,7 +13,7 @@ namespace {
 
 struct Step {
   std::string_view id;
-  std::vector<std::string> fields;
+  std::string_view done;  // the store's fields, separated by spaces
 };
 
 // The words of a list separated by spaces.
@@ -25,11 +28,13 @@ std::vector<std::string> split(std::string_view names) {
   return out;
 }
 
-const std::vector<Step>& steps() {
-#define WALKTHROUGH_STEP_ROW(id, room, spot, done, text) Step{id, split(done)},
-  static const std::vector<Step> table{WALKTHROUGH_STEPS(WALKTHROUGH_STEP_ROW)};
+#define WALKTHROUGH_STEP_ROW(id, room, spot, done, text) Step{id, done},
+constexpr Step kSteps[] = {WALKTHROUGH_STEPS(WALKTHROUGH_STEP_ROW)};
 #undef WALKTHROUGH_STEP_ROW
-  return table;
+
+const Step& step(size_t index) {
+  if (index >= std::size(kSteps)) throw std::out_of_range("no walkthrough step " + std::to_string(index));
+  return kSteps[index];
 }
 
 const game::MyVarStore::Field* field(const std::string& name) {
@@ -48,16 +53,16 @@ bool isSet(const game::MyVarStore& store, const game::MyVarStore::Field& f) {
 const std::vector<std::string_view>& walkthroughStepIds() {
   static const std::vector<std::string_view> ids = [] {
     std::vector<std::string_view> v;
-    for (const auto& s : steps()) v.push_back(s.id);
+    for (const auto& s : kSteps) v.push_back(s.id);
     return v;
   }();
   return ids;
 }
 
 bool walkthroughStepDone(size_t index, const game::MyVarStore& store) {
-  const Step& s = steps().at(index);
-  if (s.fields.empty()) return false;
-  for (const auto& name : s.fields) {
+  const auto fields = split(step(index).done);
+  if (fields.empty()) return false;
+  for (const auto& name : fields) {
     const auto* f = field(name);
     if (!f || !isSet(store, *f)) return false;
   }
@@ -66,16 +71,15 @@ bool walkthroughStepDone(size_t index, const game::MyVarStore& store) {
 
 std::vector<std::string> walkthroughUnknownFields(size_t index) {
   std::vector<std::string> out;
-  for (const auto& name : steps().at(index).fields)
+  for (const auto& name : split(step(index).done))
     if (!field(name)) out.push_back(name);
   return out;
 }
 
 std::string_view firstOpenStep(const game::MyVarStore& store) {
-  const auto& all = steps();
-  for (size_t i = 0; i < all.size(); ++i)
-    if (!walkthroughStepDone(i, store)) return all[i].id;
-  return all.back().id;
+  for (size_t i = 0; i < std::size(kSteps); ++i)
+    if (!walkthroughStepDone(i, store)) return kSteps[i].id;
+  return std::end(kSteps)[-1].id;
 }
 
 std::string walkthroughAddress(std::string_view base, const game::MyVarStore& store) {

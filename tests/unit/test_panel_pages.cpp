@@ -17,7 +17,7 @@ struct PanelPages : invtest::Bar {
     releaseAt(slotCentre(item).x, slotCentre(item).y);
   }
   void close() { run("tap panel.btn\n"); }
-  pf::Clip* pageProp(const std::string& instance) { return panel()->childAs<pf::Clip>(instance); }
+  pf::Clip* pageProp(std::string_view instance) { return panel()->childAs<pf::Clip>(std::string(instance)); }
   bool inBar(int item) {
     auto b = bar();
     return std::find(b.begin(), b.end(), item) != b.end();
