@@ -17,6 +17,8 @@ Placement placementOf(const PlaceRow& row) {
   p.mouseEnabled = row.mouseEnabled;
   p.mouseChildren = row.mouseChildren;
   p.painter = row.painter;
+  if (row.format) p.format = row.format();
+  p.text = row.text;
   p.configure = row.configure;
   p.pressSound = row.pressSound;
   return p;

@@ -27,6 +27,8 @@ struct PlaceRow {
   bool mouseEnabled = true;
   bool mouseChildren = true;
   const char* painter = "";
+  TextFormat (*format)() = nullptr;  // a "Text" child's format (its function) and its first text
+  const char* text = "";
   void (*configure)(Node&) = nullptr;
   const char* pressSound = "";
 };

@@ -47,25 +47,13 @@ constexpr PlaceRow control(const char* name, Rect r, const char* painter, int fr
   return p;
 }
 
-// A text field, set up when created by its configure (one per field: its format and first text).
-constexpr PlaceRow text(const char* name, Rect r, void (*configure)(pf::Node&), int from, int to) {
+// A text field: its format and its text when created.
+constexpr PlaceRow text(const char* name, Rect r, pf::TextFormat (*format)(), int from, int to,
+                        const char* initial = "") {
   PlaceRow p = at(name, "Text", r, from, to);
-  p.configure = configure;
+  p.format = format;
+  p.text = initial;
   return p;
-}
-void setText(pf::Node& n, pf::TextFormat fmt, const char* initial) {
-  auto& t = static_cast<pf::TextField&>(n);
-  t.defaultTextFormat = fmt;
-  t.text = initial;
-}
-void totalText(pf::Node& n) {
-  setText(n, art::scoreText(), "");
-}
-void timerText(pf::Node& n) {
-  setText(n, art::clockText(), kClockStartText);
-}
-void adText(pf::Node& n) {
-  setText(n, art::smallText(), "");
 }
 
 // blockAds: with no advertising there is nothing to block.
@@ -346,7 +334,7 @@ constexpr PlaceRow kOverScenes[] = {
     control("privacy", layout::kPrivacy, "link.privacy", kPlaypageFrame, kPlaypageFrame),
     control("mute_btn", layout::kMuteMenu, "btn.mute", kPlaypageFrame, kPlaypageFrame),
     control("next_btns", layout::kNextBtn, "btn.next", kInstructionFrame, kInstructionFrame),
-    text("total_txt", layout::kTotalTxt, &totalText, kFinalFrame, kFinalFrame),
+    text("total_txt", layout::kTotalTxt, &art::scoreText, kFinalFrame, kFinalFrame),
     control("again_btn", layout::kAgainBtn, "btn.again", kFinalFrame, kFinalFrame),
     at("morePanel", "MoreGamesPanel", layout::kMoreGamesPanel, kFinalFrame, kFinalFrame),
     control("rateBtn", layout::kRateBtn, "btn.rate", kPlaypageFrame, kInstructionFrame),
@@ -364,9 +352,9 @@ constexpr PlaceRow kOverScenes[] = {
     place(at("pannals", "InventoryBar", layout::kBarFrame, hudFrom, hudTo), layout::kBarX, layout::kBarY),
     // The clock and the ad countdown sit on plates so that they read over any scene.
     picture("clockPlate", layout::kTimerTxt, "hud.clock", hudFrom, hudTo),
-    text("timer_txt", layout::kTimerTxt, &timerText, hudFrom, hudTo),
+    text("timer_txt", layout::kTimerTxt, &art::clockText, hudFrom, hudTo, kClockStartText),
     picture("adPlate", layout::kAdPlate, "hud.adCountdown", hudFrom, hudTo),
-    text("txt1", layout::kAdTxt, &adText, hudFrom, hudTo),
+    text("txt1", layout::kAdTxt, &art::smallText, hudFrom, hudTo),
     shape("walk_btn", layout::kWalkBtn, "btn.hint", hudFrom, hudTo),
     shape("WhiteTween", layout::kWhiteTween, "WhiteTween", hudFrom, hudTo),
     {.name = "panel",

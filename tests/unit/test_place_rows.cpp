@@ -16,6 +16,10 @@ std::string box(pf::Rect r) {
   return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
 }
 
+pf::TextFormat large() {
+  return {.size = 60, .align = pf::Align::Center};
+}
+
 int configured = 0;
 void configure(pf::Node&) {
   ++configured;
@@ -34,6 +38,8 @@ TEST(PlaceRows, EveryFieldOfARowReachesItsPlacement) {
                              .mouseEnabled = false,
                              .mouseChildren = false,
                              .painter = "test.lid",
+                             .format = &large,
+                             .text = "00:00",
                              .configure = &configure,
                              .pressSound = "tap"};
   pf::Placement p = pf::placementOf(row);
@@ -49,6 +55,9 @@ TEST(PlaceRows, EveryFieldOfARowReachesItsPlacement) {
   EXPECT_FALSE(p.mouseEnabled);
   EXPECT_FALSE(p.mouseChildren);
   EXPECT_EQ(p.painter, "test.lid");
+  EXPECT_EQ(p.format.size, 60);
+  EXPECT_EQ(p.format.align, pf::Align::Center);
+  EXPECT_EQ(p.text, "00:00");
   EXPECT_EQ(p.pressSound, "tap");
   ASSERT_TRUE(p.configure);
   pf::Node n;
