@@ -106,8 +106,13 @@ class WebGame {
     syncCursor();
     if (!force && engine_->frameCount() == drawnFrame_) return Drawn::Nothing;
     drawnFrame_ = engine_->frameCount();
-    engine_->render(next_);
-    if (!force && pf::sameDrawing(next_, planner_.shown())) return Drawn::Same;
+    engine_->render(next_, &planner_.shown());  // measured against the list on the canvas
+    // The engine found where the two part when it measured: all the same is the picture shown.
+    const pf::DrawList& shown = planner_.shown();
+    bool same = next_.basis() != 0 && next_.basis() == shown.stamp()
+                    ? next_.sameStart() == next_.cmds().size() && next_.cmds().size() == shown.cmds().size()
+                    : pf::sameDrawing(next_, shown);
+    if (!force && same) return Drawn::Same;
     pf::RepaintPlanner::Step step = planner_.next(std::move(next_), re_js_canvas_width(), re_js_canvas_height(), force);
     next_.clear();
     if (step.kind == pf::RepaintPlanner::Kind::Nothing) return Drawn::Same;  // changed off the canvas
