@@ -23,47 +23,44 @@ struct PageLook {
   bool tap;
 };
 
-const std::vector<PageLook>& looks() {
-  static const std::vector<PageLook> rows = {
-      {"Animal2RevealProp",
-       {.body = {Stuff::Plaster, pf::rgb(0xd8ccaa), 91},
-        .lid = {Stuff::Wood, {}, 92},
-        .how = Opening::Pry,
-        .tool = 33,
-        .body_box = kPageBody,
-        .lining = pf::rgb(0x4a3a22)},
-       false},
-      {"Biscut3Box",
-       {.body = {Stuff::Lacquer, pf::rgb(0x4a6ea8), 93},
-        .lid = {Stuff::Lacquer, pf::rgb(0x6a8cc4), 94},
-        .how = Opening::Flap,
-        .body_box = kPageBody,
-        .lining = pf::rgb(0xe2b84a)},
-       true},
-      {"Biscut3AutoBox",
-       {.body = {Stuff::Lacquer, pf::rgb(0x4a6ea8), 93},
-        .lid = {Stuff::Lacquer, pf::rgb(0x6a8cc4), 94},
-        .how = Opening::Flap,
-        .body_box = kPageBody,
-        .lining = pf::rgb(0xe2b84a)},
-       false},
-      {"Biscut4Box",
-       {.body = {Stuff::Lacquer, pf::rgb(0x2e5a9c), 95},
-        .lid = {Stuff::Brass, {}, 96},
-        .how = Opening::Shutter,
-        .body_box = kPageBody,
-        .lining = pf::rgb(0x1e2a44)},
-       true},
-      {"Coin3Box",
-       {.body = {Stuff::Clay, {}, 97},
-        .lid = {Stuff::Clay, pf::rgb(0xc8764a), 98},
-        .how = Opening::Flap,
-        .body_box = kPageBody,
-        .lining = pf::rgb(0x3a2014)},
-       true},
-  };
-  return rows;
-}
+constexpr PageLook kLooks[] = {
+    {"Animal2RevealProp",
+     {.body = {Stuff::Plaster, pf::rgb(0xd8ccaa), 91},
+      .lid = {Stuff::Wood, {}, 92},
+      .how = Opening::Pry,
+      .tool = 33,
+      .body_box = kPageBody,
+      .lining = pf::rgb(0x4a3a22)},
+     false},
+    {"Biscut3Box",
+     {.body = {Stuff::Lacquer, pf::rgb(0x4a6ea8), 93},
+      .lid = {Stuff::Lacquer, pf::rgb(0x6a8cc4), 94},
+      .how = Opening::Flap,
+      .body_box = kPageBody,
+      .lining = pf::rgb(0xe2b84a)},
+     true},
+    {"Biscut3AutoBox",
+     {.body = {Stuff::Lacquer, pf::rgb(0x4a6ea8), 93},
+      .lid = {Stuff::Lacquer, pf::rgb(0x6a8cc4), 94},
+      .how = Opening::Flap,
+      .body_box = kPageBody,
+      .lining = pf::rgb(0xe2b84a)},
+     false},
+    {"Biscut4Box",
+     {.body = {Stuff::Lacquer, pf::rgb(0x2e5a9c), 95},
+      .lid = {Stuff::Brass, {}, 96},
+      .how = Opening::Shutter,
+      .body_box = kPageBody,
+      .lining = pf::rgb(0x1e2a44)},
+     true},
+    {"Coin3Box",
+     {.body = {Stuff::Clay, {}, 97},
+      .lid = {Stuff::Clay, pf::rgb(0xc8764a), 98},
+      .how = Opening::Flap,
+      .body_box = kPageBody,
+      .lining = pf::rgb(0x3a2014)},
+     true},
+};
 
 // The lock clue on a paper strip under an opened hollow: the dial faces that open that lock (its row).
 void clueStrip(DrawList& dl, const std::string& lock) {
@@ -212,7 +209,7 @@ void pagePicture(int frame, DrawList& dl, Rect page) {
 
 void registerPagePainters() {
   auto& p = pf::Painters::instance();
-  for (const auto& row : looks()) {
+  for (const auto& row : kLooks) {
     const PageLook* r = &row;
     p.add(r->kind, [r](const pf::Node& n, DrawList& dl) {
       int f = propFrame(n), last = propFrames(n);

@@ -80,38 +80,35 @@ struct SocketBoxLook {
   BoxLook look;
 };
 
-const std::vector<SocketBoxLook>& boxes() {
-  static const std::vector<SocketBoxLook> rows = {
-      {"GreenRevealBox",
-       {.form = Form::Trunk,
-        .body = {Stuff::Stone, pf::rgb(0x6f7f68), 51},
-        .lid = {Stuff::Stone, pf::rgb(0x8a9a80), 52},
-        .how = Opening::Shutter,
-        .recesses = 2,
-        .recessItems = {40, 40},
-        .niche = {132, 92, 156, 132},
-        .lining = pf::rgb(0x2f4a34)}},
-      {"Shape1RevealBox",
-       {.form = Form::Coffer,
-        .body = {Stuff::DarkWood, {}, 53},
-        .lid = {Stuff::Brass, {}, 54},
-        .how = Opening::DoubleDoor,
-        .recesses = 4,
-        .recessItems = {16, 17, 18, 19},
-        .niche = {132, 92, 156, 132},
-        .lining = pf::rgb(0x27395a)}},
-      {"PinkRevealBox",
-       {.form = Form::JewelBox,
-        .body = {Stuff::Lacquer, pf::rgb(0x8a3a5a), 55},
-        .lid = {Stuff::Lacquer, pf::rgb(0xa8507a), 56},
-        .how = Opening::Flap,
-        .recesses = 3,
-        .recessItems = {37, 37, 37},
-        .niche = {132, 92, 156, 132},
-        .lining = pf::rgb(0x5a2230)}},
-  };
-  return rows;
-}
+constexpr SocketBoxLook kBoxes[] = {
+    {"GreenRevealBox",
+     {.form = Form::Trunk,
+      .body = {Stuff::Stone, pf::rgb(0x6f7f68), 51},
+      .lid = {Stuff::Stone, pf::rgb(0x8a9a80), 52},
+      .how = Opening::Shutter,
+      .recesses = 2,
+      .recessItems = {40, 40},
+      .niche = {132, 92, 156, 132},
+      .lining = pf::rgb(0x2f4a34)}},
+    {"Shape1RevealBox",
+     {.form = Form::Coffer,
+      .body = {Stuff::DarkWood, {}, 53},
+      .lid = {Stuff::Brass, {}, 54},
+      .how = Opening::DoubleDoor,
+      .recesses = 4,
+      .recessItems = {16, 17, 18, 19},
+      .niche = {132, 92, 156, 132},
+      .lining = pf::rgb(0x27395a)}},
+    {"PinkRevealBox",
+     {.form = Form::JewelBox,
+      .body = {Stuff::Lacquer, pf::rgb(0x8a3a5a), 55},
+      .lid = {Stuff::Lacquer, pf::rgb(0xa8507a), 56},
+      .how = Opening::Flap,
+      .recesses = 3,
+      .recessItems = {37, 37, 37},
+      .niche = {132, 92, 156, 132},
+      .lining = pf::rgb(0x5a2230)}},
+};
 
 // The outer lid over the whole face, shut on frame 1.
 void outerLid(DrawList& dl, const BoxLook& look, double invite) {
@@ -135,7 +132,7 @@ void outerLid(DrawList& dl, const BoxLook& look, double invite) {
 void registerSocketPainters() {
   auto& p = pf::Painters::instance();
   p.add("SocketProp", socket);
-  for (const auto& row : boxes()) {
+  for (const auto& row : kBoxes) {
     const SocketBoxLook* b = &row;
     p.add(b->kind, [b](const pf::Node& n, DrawList& dl) {
       int f = propFrame(n), last = propFrames(n);

@@ -19,7 +19,7 @@ struct Color {
 };
 
 // 0xRRGGBB with an alpha of 0..1.
-inline Color rgb(uint32_t hex, float alpha = 1.f) {
+constexpr Color rgb(uint32_t hex, float alpha = 1.f) {
   return {((hex >> 16) & 0xff) / 255.f, ((hex >> 8) & 0xff) / 255.f, (hex & 0xff) / 255.f, alpha};
 }
 inline Color mix(Color p, Color q, float t) {
