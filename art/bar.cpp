@@ -42,12 +42,12 @@ void barBacking(DrawList& dl, Rect f) {
   dl.beginPath();
   dl.roundRect(f.x, f.y, f.w, f.h, 16);
   dl.fill(pf::Paint::linear(f.x, 0, f.right(), 0, {{0, kWoodHi}, {0.3, kWood}, {1, kWoodLo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   Rect w = kBarWindow;
   dl.beginPath();
   dl.roundRect(w.x, w.y, w.w, w.h, 8);
   dl.fill(pf::Paint::linear(0, w.y, 0, w.bottom(), {{0, kWoodDeep}, {1, mix(kWoodDeep, kWoodLo, 0.5f)}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   // The five places of a page, faint, where items come to rest.
   for (int i = 0; i < 5; ++i) {
     Rect c{kContentX + kAnchorX, kContentY + anchorY(i), kSlot.w, kSlot.h};
@@ -92,7 +92,7 @@ void scrollArrow(DrawList& dl, Rect b, double angle, int waiting) {
   dl.beginPath();
   dl.roundRect(tag.x, tag.y, tag.w, tag.h, 12);
   dl.fill(kGold);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.text(t, tag.x + tag.w / 2, tag.y + tag.h / 2 + 1, {18, kInk, pf::Align::Center, pf::VAlign::Middle, true});
 }
 
@@ -105,7 +105,7 @@ void countBadge(DrawList& dl, Rect b) {
   dl.beginPath();
   dl.roundRect(b.x, b.y, b.w, b.h, b.h / 2);
   dl.fill(pf::Paint::linear(0, b.y, 0, b.bottom(), {{0, kGoldHi}, {0.45, kGold}, {1, kGold}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 // A small magnifier on a cream disc in the cell's top-left corner: this item is looked at closely.
@@ -113,10 +113,10 @@ void examineMark(DrawList& dl, double cx, double cy) {
   dl.beginPath();
   dl.circle(cx, cy, 10);
   dl.fill(kCream);
-  dl.stroke(kInk, 1.5);
+  inkLine(dl, 1.5);
   dl.beginPath();
   dl.circle(cx - 1.5, cy - 1.5, 4.2);
-  dl.stroke(kInk, 2);
+  inkLine(dl, 2);
   dl.beginPath();
   dl.moveTo(cx + 1.6, cy + 1.6);
   dl.lineTo(cx + 5.5, cy + 5.5);

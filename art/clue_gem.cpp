@@ -20,7 +20,7 @@ void gemClue(DrawList& dl, Rect b) {
   dl.beginPath();
   dl.rect(inner.x, inner.y, inner.w, inner.h);
   dl.fill(pf::Paint::linear(inner.x, inner.y, inner.right(), inner.bottom(), {{0, kCream}, {1, kPaperShade}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 
   // The tiles' homes on the board, scaled into the card with a margin, centres kept in proportion.
   namespace geo = props::geo;

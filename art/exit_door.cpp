@@ -26,7 +26,7 @@ void leafFace(DrawList& dl, Rect leaf, double kx, double ky, double kh, double l
   woodPlank(dl, leaf, kWood, 81, true);
   dl.beginPath();
   dl.rect(leaf.x, leaf.y, leaf.w, leaf.h);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   double m = leaf.w * 0.1;
   double pw = leaf.w - 2 * m;
   woodPanel(dl, {leaf.x + m, leaf.y + m, pw, leaf.h * 0.34}, 82);
@@ -42,7 +42,7 @@ void leafFace(DrawList& dl, Rect leaf, double kx, double ky, double kh, double l
   dl.beginPath();
   dl.roundRect(0, -kh * 0.07, kh * 0.9, kh * 0.14, kh * 0.07);
   dl.fill(pf::Paint::linear(0, -kh * 0.07, 0, kh * 0.07, {{0, kGoldHi}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.restore();
 }
 
@@ -91,7 +91,7 @@ void exitDoor(const pf::Node& n, DrawList& dl) {
   dl.beginPath();
   dl.rect(d.x, d.y, d.w, d.h);
   dl.rect(o.x, o.y, o.w, o.h);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
 
   // Behind the leaf: dark while shut, daylight once it moves.
   if (swing > 0 || f >= 74)

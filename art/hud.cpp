@@ -21,7 +21,7 @@ void hudPlate(DrawList& dl, Rect b) {
   dl.beginPath();
   dl.roundRect(b.x, b.y, b.w, b.h, b.h / 2);
   dl.fill(pf::Paint::linear(0, b.y, 0, b.bottom(), {{0, pf::rgb(0x3a2418, 0.88f)}, {1, pf::rgb(0x1a0e07, 0.88f)}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.roundRect(b.x + 3, b.y + 3, b.w - 6, b.h - 6, b.h / 2 - 3);
   dl.stroke(withAlpha(kGold, 0.55), 1.5);

@@ -138,7 +138,7 @@ void paintCat(DrawList& dl, const Look& k) {
   dl.moveTo(-4.5, -4.8);
   dl.curveTo(-2, -3.5, 0, -5, 0, -6.5);
   dl.curveTo(0, -5, 2, -3.5, 4.5, -4.8);
-  dl.stroke(kInk, 1.6);
+  inkLine(dl, 1.6);
   for (int s : {-1, 1}) {
     seg(dl, s * 7, -9, s * 23, -12, fade(kInk, 0.8), 1.3);
     seg(dl, s * 7, -7, s * 22, -5, fade(kInk, 0.8), 1.3);
@@ -251,7 +251,7 @@ void paintGirl(DrawList& dl, const Look& k) {
   dl.fillEllipse(8, -15.5, 2.6, 1.6, kBlush);
   dl.beginPath();
   dl.arc(0, -16.5, 3.5, 0.3, kPi - 0.3);
-  dl.stroke(kInk, 1.5);
+  inkLine(dl, 1.5);
   dl.restore();
 }
 
@@ -344,7 +344,7 @@ void paintDoll(DrawList& dl, const Look& k) {
   dl.beginPath();
   dl.rect(5, 6, 8, 7);
   dl.fill(pf::rgb(0xe0a030));
-  dl.stroke(kInk, 1.2);
+  inkLine(dl, 1.2);
   // Big head under a mop of yarn hair, lolling to one side.
   dl.save();
   dl.translate(0, -12);
@@ -405,7 +405,7 @@ void paintMummy(DrawList& dl, const Look& k) {
   dl.restore();
   dl.beginPath();
   dl.roundRect(-21, -42, 42, 82, 19);
-  dl.stroke(kInk, kOut);
+  inkLine(dl, kOut);
   // The gap in the wrappings, with glowing eyes.
   dl.beginPath();
   dl.roundRect(-15, -30, 30, 10, 5);
@@ -540,7 +540,7 @@ void paintLion(DrawList& dl, const Look& k) {
   dl.moveTo(-4, cy + 11);
   dl.curveTo(-2, cy + 12, 0, cy + 11, 0, cy + 9);
   dl.curveTo(0, cy + 11, 2, cy + 12, 4, cy + 11);
-  dl.stroke(kInk, 1.4);
+  inkLine(dl, 1.4);
 }
 
 void paintDevilMask(DrawList& dl, const Look& k) {

@@ -32,11 +32,11 @@ Paint rod(Color c, double x0, double y0, double x1, double y1) {
 
 void inked(DrawList& dl, const Paint& p, double w) {
   dl.fill(p);
-  dl.stroke(kInk, w);
+  inkLine(dl, w);
 }
 
 void tube(DrawList& dl, const Paint& p, double w) {
-  dl.stroke(kInk, w);
+  inkLine(dl, w);
   dl.stroke(p, std::max(1.0, w - kOut * 1.2));
 }
 

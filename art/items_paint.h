@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "art/kit.h"
 #include "platform/draw.h"
 #include "style/style.h"
 

@@ -269,7 +269,7 @@ void paintMug(DrawList& dl, const Look& k) {
   dl.lineTo(-30, 30);
   dl.curveTo(-30, 40, 18, 40, 18, 30);
   dl.lineTo(18, -30);
-  dl.stroke(kInk, kOut);
+  inkLine(dl, kOut);
   // The rim and the dark inside.
   dl.beginPath();
   dl.ellipse(-6, -30, 24, 6);
@@ -333,7 +333,7 @@ void paintSpool(DrawList& dl, const Look& k) {
   dl.moveTo(20, 8);
   dl.curveTo(36, 12, 44, 26, 32, 34);
   dl.curveTo(26, 38, 30, 42, 40, 42);
-  dl.stroke(kInk, 5);
+  inkLine(dl, 5);
   dl.stroke(k.main, 2.4);
   // Bottom flange, the wound thread, top flange.
   spoolFlange(dl, wood, 28);
@@ -350,7 +350,7 @@ void paintSpool(DrawList& dl, const Look& k) {
   dl.restore();
   dl.beginPath();
   dl.rect(-21, -28, 42, 56);
-  dl.stroke(kInk, kOut);
+  inkLine(dl, kOut);
   spoolFlange(dl, wood, -34);
   dl.beginPath();
   dl.ellipse(0, -34, 5, 1.8);

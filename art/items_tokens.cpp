@@ -123,7 +123,7 @@ void paintCoin(DrawList& dl, const Look& k) {
     dl.beginPath();
     dl.rect(-9, -9, 18, 18);
     dl.fill(pf::rgb(0x1a0e07, 0.82f));
-    dl.stroke(kInk, kFine);
+    inkLine(dl, kFine);
     seg(dl, -9, 9, 9, 9, lit(k.main, 0.4), 1.6);
     seg(dl, 9, -9, 9, 9, lit(k.main, 0.4), 1.6);
   }
@@ -150,7 +150,7 @@ void paintGem(DrawList& dl, const Look& k) {
       facet({{10, -12}, {40, -12}, {0, 36}}, dark);
       facet({{-10, -12}, {10, -12}, {0, 36}}, dim(c, 0.1));
       shape(dl, out);
-      dl.stroke(kInk, kOut);
+      inkLine(dl, kOut);
       dl.beginPath();
       dl.moveTo(-40, -12);
       dl.lineTo(40, -12);
@@ -216,7 +216,7 @@ void paintGem(DrawList& dl, const Look& k) {
       }
       dl.stroke(dim(c, 0.5), 1.2);
       pear(1, 0);
-      dl.stroke(kInk, kOut);
+      inkLine(dl, kOut);
       glint(dl, -12, -8, 8);
       break;
     }
@@ -233,7 +233,7 @@ void paintGem(DrawList& dl, const Look& k) {
       facet({{-5, -22}, {5, -22}, {5, 37}, {-5, 37}}, c);
       facet({{5, -22}, {15, -26}, {15, 34}, {5, 37}}, dark);
       shape(dl, out);
-      dl.stroke(kInk, kOut);
+      inkLine(dl, kOut);
       dl.beginPath();
       dl.moveTo(-15, -26);
       dl.lineTo(-5, -22);

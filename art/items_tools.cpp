@@ -94,7 +94,7 @@ void paintBarMagnet(DrawList& dl, const Look& k) {
   dl.fill(rod(k.trim, 0, -12, 0, 12));
   dl.beginPath();
   dl.roundRect(-40, -12, 80, 24, 3);
-  dl.stroke(kInk, kOut);
+  inkLine(dl, kOut);
   seg(dl, 0, -12, 0, 12, kInk, kFine);
   // N and S struck into the ends.
   dl.beginPath();
@@ -214,7 +214,7 @@ void paintKey(DrawList& dl, const Look& k) {
   dl.circle(-33, 0, 16);
   dl.circle(-33, 0, 8);
   dl.fill(brass, true);
-  dl.stroke(kInk, kOut);
+  inkLine(dl, kOut);
   // Shaft, collars and the toothed bit.
   dl.beginPath();
   dl.roundRect(-18, -4.5, 64, 9, 3);

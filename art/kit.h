@@ -133,6 +133,11 @@ void framedCanvas(DrawList& dl, Rect r, F subject) {
   dl.stroke(kInk, kLineThin);
 }
 
+// ---- Ink -------------------------------------------------------------------------------------
+// The path just made, outlined in ink `width` wide (round caps and joins): the same as
+// dl.stroke(kInk, width), kept out of line so a call site copies no colour of its own.
+void inkLine(DrawList& dl, double width);
+
 // ---- Small numeric helpers ---------------------------------------------------------------------
 double clamp01(double t);
 // A small deterministic hash of (seed, i) in 0..1: grain and scatter look random but never change

@@ -180,11 +180,11 @@ Rect buttonBase(DrawList& dl, Rect r, ButtonTone tone, double radius) {
   dl.beginPath();
   dl.roundRect(r.x, r.y + lip, r.w, r.h - lip, radius);
   dl.fill(t.lip);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   dl.beginPath();
   dl.roundRect(face.x, face.y, face.w, face.h, radius);
   dl.fill(pf::Paint::linear(face.x, face.y, face.x, face.bottom(), {{0, t.hi}, {0.5, t.body}, {1, t.lo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   // Gloss on the upper half, a rim of light along the top edge.
   dl.beginPath();
   dl.roundRect(face.x + 5, face.y + 4, face.w - 10, face.h * 0.42, std::max(2.0, radius - 4));
@@ -206,11 +206,11 @@ void roundButtonBase(DrawList& dl, Rect r, double& cx, double& cy, double& rad, 
   dl.beginPath();
   dl.circle(cx, cy + lip, rad);
   dl.fill(t.lip);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   dl.beginPath();
   dl.circle(cx, cy, rad);
   dl.fill(pf::Paint::linear(cx, cy - rad, cx, cy + rad, {{0, t.hi}, {0.5, t.body}, {1, t.lo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   dl.beginPath();
   dl.ellipse(cx, cy - rad * 0.45, rad * 0.68, rad * 0.38);
   dl.fill(pf::Paint::linear(0, cy - rad * 0.85, 0, cy - rad * 0.05,

@@ -25,13 +25,13 @@ void key(DrawList& dl, double x, double y, double len, double angle) {
   dl.rect(len * 0.72, len * 0.03, len * 0.08, len * 0.12);
   dl.rect(len * 0.86, len * 0.03, len * 0.1, len * 0.16);
   dl.fill(brass);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   // Bow: a ring with a hole.
   dl.beginPath();
   dl.circle(0, 0, r);
   dl.circle(0, 0, r * 0.45);
   dl.fill(brass, true);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.arc(0, 0, r * 0.75, kPi * 1.1, kPi * 1.5);
   dl.stroke(withAlpha(kGoldHi, 0.8), kLineThin);
@@ -70,12 +70,12 @@ void keyInLock(DrawList& dl, double cx, double cy, double h, double turn) {
   dl.beginPath();
   dl.rect(-h * 0.04, -stem, h * 0.08, stem);
   dl.fill(brass);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.circle(0, -stem - r * 0.9, r);
   dl.circle(0, -stem - r * 0.9, r * 0.45);
   dl.fill(brass, true);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.arc(0, -stem - r * 0.9, r * 0.75, kPi * 1.1, kPi * 1.5);
   dl.stroke(withAlpha(kGoldHi, 0.8), kLineThin);
@@ -88,18 +88,18 @@ void tableLamp(DrawList& dl, double x, double y, double s, double light) {
   dl.beginPath();
   dl.ellipse(x, y - 6 * s, 34 * s, 9 * s);
   dl.fill(pf::Paint::linear(x - 34 * s, 0, x + 34 * s, 0, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.rect(x - 5 * s, y - 70 * s, 10 * s, 62 * s);
   dl.fill(pf::Paint::linear(x - 5 * s, 0, x + 5 * s, 0, {{0, kGoldHi}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   // Shade: a warm fabric cone, lit from inside.
   dl.beginPath();
   dl.polygon(
       {{x - 30 * s, y - 125 * s}, {x + 30 * s, y - 125 * s}, {x + 55 * s, y - 68 * s}, {x - 55 * s, y - 68 * s}});
   pf::Color shadeLit = mix(pf::rgb(0x8a4a22), kLamp, float(0.65 * light));
   dl.fill(pf::Paint::linear(x, y - 125 * s, x, y - 68 * s, {{0, mix(shadeLit, kWoodLo, 0.3f)}, {1, shadeLit}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   if (light > 0) {
     dl.beginPath();
     dl.ellipse(x, y - 68 * s, 55 * s, 8 * s);
@@ -112,7 +112,7 @@ void bookshelf(DrawList& dl, Rect r, int seed) {
   dl.beginPath();
   dl.rect(r.x, r.y, r.w, r.h);
   dl.fill(pf::Paint::linear(r.x, r.y, r.right(), r.y, {{0, kWoodLo}, {0.5, kWood}, {1, kWoodLo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   double side = std::max(8.0, r.w * 0.05);
   int shelves = std::max(2, int(r.h / 80));
   double sh = (r.h - side) / shelves;
@@ -136,7 +136,7 @@ void bookshelf(DrawList& dl, Rect r, int seed) {
       dl.beginPath();
       dl.rect(x, bottom - bh, bw, bh);
       dl.fill(pf::Paint::linear(x, 0, x + bw, 0, {{0, mix(c, kCream, 0.15f)}, {0.4, c}, {1, mix(c, kShadow, 0.4f)}}));
-      dl.stroke(kInk, 1.2);
+      inkLine(dl, 1.2);
       dl.fillRect(x + 1, bottom - bh * 0.8, bw - 2, 2, withAlpha(kGold, 0.6));
       dl.fillRect(x + 1, bottom - bh * 0.25, bw - 2, 2, withAlpha(kGold, 0.6));
       dl.restore();
@@ -186,7 +186,7 @@ void studyWall(DrawList& dl, Rect r, double lamp) {
   dl.beginPath();
   dl.moveTo(r.x, rail - 6);
   dl.lineTo(r.right(), rail - 6);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   woodPlank(dl, {r.x, skirt, r.w, floor - skirt}, kWoodLo, 5);
   // Floor boards in perspective.
   dl.fillRect(r.x, floor, r.w, r.bottom() - floor,
@@ -201,7 +201,7 @@ void studyWall(DrawList& dl, Rect r, double lamp) {
   dl.beginPath();
   dl.moveTo(r.x, floor);
   dl.lineTo(r.right(), floor);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   // The lamp's light, then the dark of the room around it.
   lampGlow(dl, r.x + r.w * 0.2, r.y + r.h * 0.42, r.w * 0.55, 0.32 * lamp);
   if (lamp < 1) dimmer(dl, r, 0.78 * (1 - clamp01(lamp)));

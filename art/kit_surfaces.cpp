@@ -16,6 +16,10 @@ double noise(int seed, int i) {
 
 }  // namespace
 
+__attribute__((noinline)) void inkLine(DrawList& dl, double width) {
+  dl.stroke(kInk, width);
+}
+
 void dropShadow(DrawList& dl, Rect r, double radius, double alpha, double spread) {
   const int layers = 4;
   for (int i = 0; i < layers; ++i) {
@@ -107,7 +111,7 @@ void woodPanel(DrawList& dl, Rect r, int seed) {
   woodPlank(dl, {in.x + 2, in.y + 2, in.w - 4, in.h - 4}, mix(kWood, kWoodLo, 0.35f), seed + 17, true);
   dl.beginPath();
   dl.rect(r.x, r.y, r.w, r.h);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 void wallpaper(DrawList& dl, Rect r) {
@@ -138,7 +142,7 @@ void brassPlate(DrawList& dl, Rect r, double radius) {
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, radius);
   dl.fill(pf::Paint::linear(r.x, r.y, r.x + r.w * 0.3, r.bottom(), {{0, kGoldHi}, {0.45, kGold}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   dl.beginPath();
   double in = std::min(4.0, std::min(r.w, r.h) * 0.12);
   dl.roundRect(r.x + in, r.y + in, r.w - 2 * in, r.h - 2 * in, std::max(0.0, radius - in));
@@ -157,7 +161,7 @@ Rect panelCard(DrawList& dl, Rect r, double frame) {
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, kCardRadius);
   dl.fill(pf::Paint::linear(r.x, r.y, r.x, r.bottom(), {{0, kWoodHi}, {0.12, kWood}, {1, kWoodLo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   // Grain on the frame.
   dl.save();
   dl.beginPath();
@@ -183,7 +187,7 @@ Rect panelCard(DrawList& dl, Rect r, double frame) {
   dl.roundRect(in.x, in.y, in.w, in.h, ir);
   dl.fill(
       pf::Paint::linear(in.x, in.y, in.x + in.w * 0.25, in.bottom(), {{0, kCream}, {0.6, kPaper}, {1, kPaperShade}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.roundRect(in.x + 1, in.y + 1, in.w - 2, in.h - 2, ir);
   dl.stroke(withAlpha(kShadow, 0.18), 4);
@@ -201,7 +205,7 @@ void paperCard(DrawList& dl, Rect r, double radius) {
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, radius);
   dl.fill(pf::Paint::linear(r.x, r.y, r.x + r.w * 0.2, r.bottom(), {{0, kCream}, {0.6, kPaper}, {1, kPaperShade}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 void titlePlate(DrawList& dl, double cx, double cy, double w, double h, const std::string& title) {
@@ -210,7 +214,7 @@ void titlePlate(DrawList& dl, double cx, double cy, double w, double h, const st
   dl.beginPath();
   dl.roundRect(p.x, p.y, p.w, p.h, 14);
   dl.fill(pf::Paint::linear(0, p.y, 0, p.bottom(), {{0, kWood}, {1, kWoodDeep}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   dl.beginPath();
   dl.roundRect(p.x + 8, p.y + 8, p.w - 16, p.h - 16, 9);
   dl.stroke(kGold, kLine);

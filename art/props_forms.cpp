@@ -19,7 +19,7 @@ void floorShadow(DrawList& dl, double cx, double y, double rx) {
 // The path just made, filled as the stuff and outlined bold.
 void solid(DrawList& dl, Rect bounds, const Finish& f, double line = kLineBold) {
   faceFill(dl, bounds, f);
-  dl.stroke(kInk, line);
+  inkLine(dl, line);
 }
 
 void solidRect(DrawList& dl, Rect r, const Finish& f, double radius = 4, double line = kLineBold) {
@@ -41,7 +41,7 @@ void metal(DrawList& dl, Rect r, pf::Color c, double radius = 2) {
   dl.roundRect(r.x, r.y, r.w, r.h, radius);
   dl.fill(
       pf::Paint::linear(r.x, r.y, r.x + r.w * 0.4, r.bottom(), {{0, light(c, 0.35)}, {0.5, c}, {1, shade(c, 0.4)}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 void brass(DrawList& dl, Rect r, double radius = 2) {
@@ -54,7 +54,7 @@ void bunFeet(DrawList& dl, double x0, double x1, double y, double s, pf::Color c
     dl.beginPath();
     dl.ellipse(x, y + s * 0.55, s, s * 0.6);
     dl.fill(pf::Paint::radial(x - s * 0.3, y + s * 0.3, s * 1.3, {{0, light(c, 0.25)}, {1, shade(c, 0.45)}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
   }
 }
 
@@ -63,10 +63,10 @@ void ringHandle(DrawList& dl, double cx, double cy, double s, pf::Color c) {
   dl.beginPath();
   dl.circle(cx, cy, s * 0.45);
   dl.fill(c);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.ellipse(cx, cy + s * 0.9, s * 0.75, s * 0.9);
-  dl.stroke(kInk, s * 0.42);
+  inkLine(dl, s * 0.42);
   dl.stroke(c, s * 0.26);
 }
 
@@ -91,7 +91,7 @@ void cornerGuard(DrawList& dl, double x, double y, double sx, double sy, double 
               {x + sx * s * 0.3, y + sy * s * 0.55},
               {x, y + sy * s}});
   dl.fill(pf::Paint::linear(x, y, x + sx * s, y + sy * s, {{0, light(c, 0.35)}, {1, shade(c, 0.3)}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 // A vertical band from y0 to y1, `w` wide, with rivets at its ends.
@@ -109,7 +109,7 @@ void planks(DrawList& dl, Rect r, int n, pf::Color c, int seed) {
     woodPlank(dl, p, mix(c, kWoodDeep, static_cast<float>(0.12 * (i % 2))), seed + i);
     dl.beginPath();
     dl.rect(p.x, p.y, p.w, p.h);
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
   }
 }
 
@@ -124,7 +124,7 @@ void turnedLeg(DrawList& dl, double cx, double top, double bottom, double w, pf:
   dl.curveTo(cx - w * 0.2, top + h * 0.6, cx - w * 0.9, top + h * 0.3, cx - w * 0.5, top);
   dl.closePath();
   dl.fill(pf::Paint::linear(cx - w, 0, cx + w, 0, {{0, light(c, 0.2)}, {0.5, c}, {1, shade(c, 0.5)}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 void crate(DrawList& dl, Rect r, const Finish& f) {
@@ -133,21 +133,21 @@ void crate(DrawList& dl, Rect r, const Finish& f) {
   planks(dl, r, 5, c, f.seed);
   dl.beginPath();
   dl.rect(r.x, r.y, r.w, r.h);
-  dl.stroke(kInk, kLineBold);
+  inkLine(dl, kLineBold);
   // Battens round the face, the planks nailed to them.
   double b = std::min(30.0, r.w * 0.09);
   for (Rect s : {Rect{r.x, r.y, b, r.h}, Rect{r.right() - b, r.y, b, r.h}}) {
     woodPlank(dl, s, light(c, 0.12), f.seed + 9, true);
     dl.beginPath();
     dl.rect(s.x, s.y, s.w, s.h);
-    dl.stroke(kInk, kLine);
+    inkLine(dl, kLine);
     for (int i = 0; i < 5; ++i) rivet(dl, s.x + s.w / 2, r.y + r.h / 10 + i * r.h / 5, 3.5);
   }
   for (Rect s : {Rect{r.x + b, r.y, r.w - 2 * b, b * 0.8}, Rect{r.x + b, r.bottom() - b * 0.8, r.w - 2 * b, b * 0.8}}) {
     woodPlank(dl, s, light(c, 0.12), f.seed + 11);
     dl.beginPath();
     dl.rect(s.x, s.y, s.w, s.h);
-    dl.stroke(kInk, kLine);
+    inkLine(dl, kLine);
   }
 }
 
@@ -179,7 +179,7 @@ void casket(DrawList& dl, Rect r, const Finish& f) {
     dl.fillRect(x - 9, r.y - 10, 18, dome + 20, pf::Paint::linear(0, r.y, 0, box.y, {{0, kGoldHi}, {1, kGoldLo}}));
     dl.beginPath();
     dl.rect(x - 9, r.y - 10, 18, dome + 20);
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
   }
   dl.restore();
   for (double x : {box.x + 34, box.right() - 34}) band(dl, x, box.y + 6, box.bottom(), 18, kGold);
@@ -274,7 +274,7 @@ void jewelBox(DrawList& dl, Rect r, const Finish& f) {
     dl.curveTo(x - 14, r.bottom(), x + 14, r.bottom(), x + 16, box.bottom() - 2);
     dl.closePath();
     dl.fill(pf::Paint::linear(0, box.bottom(), 0, r.bottom(), {{0, kGoldHi}, {1, kGoldLo}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
   }
   solidRect(dl, box, f, 10);
   // The serpentine lid: high in the middle, curling down at the ends.
@@ -288,7 +288,7 @@ void jewelBox(DrawList& dl, Rect r, const Finish& f) {
   dl.beginPath();
   dl.circle(r.x + r.w / 2, r.y + 4, 9);
   dl.fill(pf::Paint::radial(r.x + r.w / 2 - 3, r.y + 1, 10, {{0, kGoldHi}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 void coffer(DrawList& dl, Rect r, const Finish& f) {
@@ -301,7 +301,7 @@ void coffer(DrawList& dl, Rect r, const Finish& f) {
   dl.beginPath();
   dl.moveTo(box.x, box.y + 30);
   dl.lineTo(box.right(), box.y + 30);
-  dl.stroke(kInk, kLine);  // the lid's line
+  inkLine(dl, kLine);  // the lid's line
   for (double sx : {-1.0, 1.0})
     for (double sy : {-1.0, 1.0})
       cornerGuard(dl, sx < 0 ? box.x : box.right(), sy < 0 ? box.y : box.bottom(), -sx, -sy, 40, kGold);
@@ -339,7 +339,7 @@ void oven(DrawList& dl, Rect r, const Finish& f) {
   dl.fillRect(r.x - 10, r.bottom() - 22, r.w + 20, 22, pf::rgb(0x7a3a2a));
   dl.beginPath();
   dl.rect(r.x - 10, r.bottom() - 22, r.w + 20, 22);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   // A chimney stub on the crown.
   solidRect(dl, {r.x + r.w / 2 - 24, r.y - 30, 48, 30}, f, 3, kLine);
 }
@@ -406,7 +406,7 @@ void safe(DrawList& dl, Rect r, const Finish& f) {
   dl.beginPath();
   dl.rect(frame.x, frame.y, frame.w, frame.h);
   dl.fill(pf::Paint::linear(0, frame.y, 0, frame.bottom(), {{0, pf::rgb(0x2a2c30)}, {1, pf::rgb(0x151618)}}));
-  dl.stroke(kInk, kLineBold);
+  inkLine(dl, kLineBold);
   solidRect(dl, r, f, 6);
   dl.beginPath();
   dl.roundRect(r.x + 14, r.y + 14, r.w - 28, r.h - 28, 4);
@@ -423,13 +423,13 @@ void safeOver(DrawList& dl, Rect r) {
   dl.beginPath();
   dl.circle(cx, cy, 30);
   dl.fill(pf::Paint::radial(cx - 10, cy - 10, 36, {{0, pf::rgb(0xd9dde2)}, {0.6, kSteel}, {1, kIron}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   for (int i = 0; i < 12; ++i) {
     double a = i * kPi / 6;
     dl.beginPath();
     dl.moveTo(cx + std::cos(a) * 20, cy + std::sin(a) * 20);
     dl.lineTo(cx + std::cos(a) * 27, cy + std::sin(a) * 27);
-    dl.stroke(kInk, 2);
+    inkLine(dl, 2);
   }
   dl.fillEllipse(cx, cy, 9, 9, kIron);
   double hy = r.bottom() - 70;
@@ -450,7 +450,7 @@ void caddy(DrawList& dl, Rect r, const Finish& f) {
   dl.fillRect(box.x - 8, box.bottom(), box.w + 16, 14, shade(stuffColor(f), 0.35));  // the base moulding
   dl.beginPath();
   dl.rect(box.x - 8, box.bottom(), box.w + 16, 14);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   solidRect(dl, box, f, 2);
   // The hipped lid and its finial.
   dl.beginPath();
@@ -460,7 +460,7 @@ void caddy(DrawList& dl, Rect r, const Finish& f) {
   dl.beginPath();
   dl.circle(r.x + r.w / 2, r.y + 6, 12);
   dl.fill(pf::Paint::radial(r.x + r.w / 2 - 4, r.y + 2, 14, {{0, kGoldHi}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   // Inlaid stringing round the front.
   dl.beginPath();
   dl.rect(box.x + 12, box.y + 14, box.w - 24, box.h - 26);
@@ -548,14 +548,14 @@ void trunk(DrawList& dl, Rect r, const Finish& f) {
   dl.beginPath();
   dl.moveTo(box.x, box.y + 40);
   dl.lineTo(box.right(), box.y + 40);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   // Two leather straps with buckles, studs along the edges.
   pf::Color leather = pf::rgb(0x5a3218);
   for (double x : {box.x + 50, box.right() - 50}) {
     dl.fillRect(x - 13, box.y, 26, box.h, leather);
     dl.beginPath();
     dl.rect(x - 13, box.y, 26, box.h);
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
     brass(dl, {x - 16, box.y + 28, 32, 24}, 3);
     dl.fillRect(x - 9, box.y + 33, 18, 14, leather);
   }
@@ -607,7 +607,7 @@ void sewingBox(DrawList& dl, Rect r, const Finish& f) {
   dl.beginPath();
   dl.ellipse(r.x + r.w * 0.4, r.y + lidH - 30, 60, 26);
   dl.fill(pf::Paint::radial(r.x + r.w * 0.4 - 20, r.y + lidH - 44, 60, {{0, light(cushion, 0.3)}, {1, cushion}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   for (int i = 0; i < 4; ++i) {
     double x = r.x + r.w * 0.4 - 36 + i * 22, y = r.y + lidH - 42 + (i % 2) * 6;
     dl.beginPath();
@@ -622,7 +622,7 @@ void sewingBox(DrawList& dl, Rect r, const Finish& f) {
   dl.fillRect(sx - 16, sy - 6, 32, 6, kWoodHi);
   dl.beginPath();
   dl.rect(sx - 16, sy - 34, 32, 34);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 // The outline of the stoneware jar, as a fresh path.
@@ -643,7 +643,7 @@ void jar(DrawList& dl, Rect r, const Finish& f) {
   jarPath(dl, r);
   dl.fill(pf::Paint::radial(r.x + r.w * 0.35, r.y + r.h * 0.35, r.w * 0.75,
                             {{0, light(stuffColor(f), 0.35)}, {0.6, stuffColor(f)}, {1, shade(stuffColor(f), 0.5)}}));
-  dl.stroke(kInk, kLineBold);
+  inkLine(dl, kLineBold);
   double cx = r.x + r.w / 2, neck = r.w * 0.26;
   // The rolled lip, a cord tied under it, two lug handles.
   solidRect(dl, {cx - neck - 10, r.y - 16, 2 * neck + 20, 20}, f, 8, kLine);
@@ -655,7 +655,7 @@ void jar(DrawList& dl, Rect r, const Finish& f) {
     double x = cx + sx * (neck + 30);
     dl.beginPath();
     dl.ellipse(x, r.y + 40, 16, 10);
-    dl.stroke(kInk, 9);
+    inkLine(dl, 9);
     dl.stroke(stuffColor(f), 5);
   }
 }
@@ -678,7 +678,7 @@ void reliquary(DrawList& dl, Rect r, const Finish& f) {
   dl.beginPath();
   dl.circle(r.x + r.w / 2, r.y + 2, 12);
   dl.fill(pf::Paint::radial(r.x + r.w / 2 - 4, r.y - 2, 14, {{0, kGoldHi}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   // Arcades along the base of the front.
   for (int i = 0; i < 6; ++i) {
     double x = box.x + 16 + i * (box.w - 32) / 6, w = (box.w - 32) / 6 - 8;
@@ -743,7 +743,7 @@ void clockCase(DrawList& dl, Rect r, const Finish& f) {
   dl.beginPath();
   dl.circle(cx, r.y + 18, 16);
   dl.fill(pf::Paint::radial(cx - 5, r.y + 13, 18, {{0, kGoldHi}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   for (double x : {r.x - 10, r.right() + 2}) {
     dl.fillRect(x, r.y - 30, 8, r.h + 30, withAlpha(kShadow, 0.25));
   }
@@ -783,7 +783,7 @@ void lionBox(DrawList& dl, Rect r, const Finish& f) {
     dl.curveTo(x - 26, r.bottom() + 14, x + 26, r.bottom() + 14, x + 22, r.bottom() - 8);
     dl.closePath();
     dl.fill(pf::Paint::linear(0, r.bottom() - 8, 0, r.bottom() + 10, {{0, kGoldHi}, {1, kGoldLo}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
     for (int i = -1; i <= 1; ++i) dl.fillEllipse(x + i * 12, r.bottom() + 6, 4, 3, kGoldLo);
   }
   solidRect(dl, {r.x, r.y, r.w, r.h - 8}, f, 8);
@@ -801,7 +801,7 @@ void lionBox(DrawList& dl, Rect r, const Finish& f) {
     }
     dl.closePath();
     dl.fill(pf::Paint::radial(x - 6, cy - 6, 30, {{0, kGoldHi}, {1, kGoldLo}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
     dl.fillEllipse(x, cy + 2, 13, 14, kGold);
     dl.fillEllipse(x - 5, cy - 2, 2.5, 2.5, kInk);
     dl.fillEllipse(x + 5, cy - 2, 2.5, 2.5, kInk);

@@ -69,7 +69,7 @@ void gemSettings(DrawList& dl, bool placed) {
     dl.beginPath();
     dl.circle(c.x, c.y, g.w / 2);
     dl.fill(pf::Paint::radial(c.x - 12, c.y - 12, g.w * 0.65, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
-    dl.stroke(kInk, kLine);
+    inkLine(dl, kLine);
     // The setting is tinted with its gem's colour, and cut in its shape, so it says which gem goes here.
     pf::Color hue = pf::rgb(0x3a72e4);
     if (i == 1) hue = pf::rgb(0xf0609e);
@@ -94,7 +94,7 @@ void setGems(DrawList& dl) {
     dl.beginPath();
     dl.circle(c.x, c.y, 20);
     dl.fill(pf::Paint::radial(c.x - 6, c.y - 6, 26, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
     drawItem(gemItem(i), dl, {c.x - 16, c.y - 16, 32, 32});
   }
 }
@@ -240,7 +240,7 @@ void coverFace(DrawList& dl, double invite) {
   dl.beginPath();
   dl.circle(m.x, m.y, 56);
   dl.fill(pf::Paint::radial(m.x - 18, m.y - 18, 80, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   for (int i = 0; i < 4; ++i) {  // four small gems' places around the medallion's rim
     double a = kPi / 4 + i * kPi / 2;
     drawItem(gemItem(i), dl, {m.x + std::cos(a) * 38 - 10, m.y + std::sin(a) * 38 - 10, 20, 20});
@@ -248,7 +248,7 @@ void coverFace(DrawList& dl, double invite) {
   pull(dl, m.x, m.y, 16, invite);
   dl.beginPath();
   dl.rect(c.x, c.y, c.w, c.h);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 // Face 1 sun, 2 moon, 3 leaf, 4 flame: four shapes in four colours, so each reads at a glance.
@@ -261,7 +261,7 @@ void tileFace(DrawList& dl, int face, double cx, double cy, double s) {
   dl.circle(cx, cy, r);
   dl.fill(pf::Paint::radial(cx - r * 0.35, cy - r * 0.35, r * 1.4,
                             {{0, mix(g, kCream, 0.45f)}, {0.6, g}, {1, mix(g, kWoodDeep, 0.4f)}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   pf::Color c = kCream;
   double q = r * 0.55;
   switch (face) {
@@ -315,7 +315,7 @@ void paintPuzzle(const pf::Node& n, DrawList& dl) {
     dl.beginPath();
     dl.rect(h.x + dx, h.y, h.w, h.h);
     faceFill(dl, {h.x + dx, h.y, h.w, h.h}, {Stuff::DarkWood, {}, 83 + side});
-    dl.stroke(kInk, kLine);
+    inkLine(dl, kLine);
     tileFace(dl, side ? 3 : 1, h.x + dx + h.w / 2, h.y + h.h / 2, 44);
   }
   dl.restore();
@@ -339,7 +339,7 @@ void paintRotor(const pf::Node& n, DrawList& dl) {
   dl.beginPath();
   dl.roundRect(b.x - 4, b.y - 4, b.w + 8, b.h + 8, 14);
   dl.fill(kRingColor[k]);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   Rect top = buttonBase(dl, face, ButtonTone::Primary, 12);
   double cx = top.x + top.w / 2, cy = top.y + top.h / 2, r = std::min(top.w, top.h) * 0.3;
   dl.beginPath();

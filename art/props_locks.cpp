@@ -191,7 +191,7 @@ void plateWithFaces(DrawList& dl, const LockRow& l, bool solved) {
     dl.beginPath();
     dl.roundRect(d.x + 4, d.y + 4, d.w - 8, d.h - 8, 10);
     dl.fill(kPaper);
-    dl.stroke(kInk, kLine);
+    inkLine(dl, kLine);
     dialFace(dl, l.name, solved ? l.faces[i - 1] : 1, d.x + d.w / 2, d.y + d.h / 2, 52, kInk);
   }
 }
@@ -293,7 +293,7 @@ void paintDial(const pf::Node& n, DrawList& dl) {
   dl.beginPath();
   dl.roundRect(b.x, b.y, b.w, b.h, 12);
   dl.fill(pf::Paint::linear(b.x, b.y, b.right(), b.bottom(), {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   Rect w{b.x + 6, b.y + 6, b.w - 12, b.h - 12};
   dl.beginPath();
   dl.roundRect(w.x, w.y, w.w, w.h, 8);
@@ -330,7 +330,7 @@ void paintDial(const pf::Node& n, DrawList& dl) {
   dialFace(dl, lock, face, w.x + w.w / 2, w.y + w.h / 2 - (atEnd ? 8 : 0), atEnd ? 46 : 54, kInk);
   dl.beginPath();
   dl.roundRect(w.x, w.y, w.w, w.h, 8);
-  dl.stroke(kInk, atEnd ? kLine : kLineThin);
+  inkLine(dl, atEnd ? kLine : kLineThin);
 }
 
 }  // namespace

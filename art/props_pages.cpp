@@ -73,7 +73,7 @@ void clueStrip(DrawList& dl, const std::string& lock) {
   dl.beginPath();
   dl.rect(strip.x, strip.y, strip.w, strip.h);
   dl.fill(kPaper);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   int i = 0;
   for (int face : faces) dialFace(dl, lock, face, strip.x + 27 + 54 * i++, strip.y + strip.h / 2, 44, kInk);
 }
@@ -87,16 +87,16 @@ void coin4Box(const pf::Node& n, DrawList& dl) {
   dl.beginPath();
   dl.circle(c.x, c.y, r + 6);
   dl.fill(pf::rgb(0x3f6fb0));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   dl.beginPath();
   dl.circle(c.x, c.y, r);
   dl.fill(pf::Paint::radial(c.x, c.y + 20, r, {{0, pf::rgb(0x4a2a1a)}, {1, pf::rgb(0x1c100a)}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   if (f == 1) {
     dl.beginPath();
     dl.circle(c.x, c.y, r - 4);
     faceFill(dl, {c.x - r, c.y - r, 2 * r, 2 * r}, {Stuff::Plaster, pf::rgb(0xf0e8d8), 99});
-    dl.stroke(kInk, kLine);
+    inkLine(dl, kLine);
     dl.beginPath();
     dl.circle(c.x, c.y, r - 16);
     dl.stroke(withAlpha(kInk, 0.35), kLineThin);
@@ -140,7 +140,7 @@ void magnetKeeper(const pf::Node& n, DrawList& dl) {
   pf::Point ring{plate.x + plate.w / 2, plate.y + plate.h / 2};
   dl.beginPath();
   dl.circle(ring.x, ring.y, 14);
-  dl.stroke(kInk, 7);
+  inkLine(dl, 7);
   dl.beginPath();
   dl.circle(ring.x, ring.y, 14);
   dl.stroke(pf::rgb(0x9aa4b0), 4);
@@ -154,14 +154,14 @@ void magnetKeeper(const pf::Node& n, DrawList& dl) {
   dl.beginPath();
   dl.moveTo(ring.x, ring.y + 14);
   dl.curveTo(ring.x + 30, ring.y + 60, ring.x - 40, plate.bottom() + 10, ring.x + 6, plate.bottom() + 46);
-  dl.stroke(kInk, 6);
+  inkLine(dl, 6);
   dl.beginPath();
   dl.moveTo(ring.x, ring.y + 14);
   dl.curveTo(ring.x + 30, ring.y + 60, ring.x - 40, plate.bottom() + 10, ring.x + 6, plate.bottom() + 46);
   dl.stroke(pf::rgb(0xc9383a), 3.5);
   dl.beginPath();
   dl.ellipse(ring.x + 6, plate.bottom() + 56, 14, 11);
-  dl.stroke(kInk, 6);
+  inkLine(dl, 6);
   dl.beginPath();
   dl.ellipse(ring.x + 6, plate.bottom() + 56, 14, 11);
   dl.stroke(pf::rgb(0xc9383a), 3.5);
@@ -190,12 +190,12 @@ void pagePicture(int frame, DrawList& dl, Rect page) {
     dl.rect(sheet.x, sheet.y, sheet.w, sheet.h);
     dl.fill(pf::Paint::linear(sheet.x, sheet.y, sheet.right(), sheet.bottom(),
                               {{0, kCream}, {0.6, kPaper}, {1, kPaperShade}}));
-    dl.stroke(kInk, kLine);
+    inkLine(dl, kLine);
     for (double y : {sheet.y, sheet.bottom()}) {
       dl.beginPath();
       dl.roundRect(sheet.x - 12, y - 12, sheet.w + 24, 24, 12);
       dl.fill(pf::Paint::linear(0, y - 12, 0, y + 12, {{0, kPaperShade}, {0.4, kCream}, {1, kPaperShade}}));
-      dl.stroke(kInk, kLine);
+      inkLine(dl, kLine);
     }
     dl.restore();
   } else {

@@ -29,7 +29,7 @@ void doorLeaf(DrawList& dl, Rect leaf, double hx, int dir, double a, const Finis
   } else {
     dl.fill(shade(stuffColor(f), 0.55));  // the back of the leaf
   }
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   if (w > 6) {  // a small pull near the free edge
     double px = fx - dir * std::min(18.0, w * 0.3);
     pull(dl, px, leaf.y + leaf.h / 2, 12 * std::max(0.4, std::cos(a)), 0);
@@ -54,7 +54,7 @@ void flapLeaf(DrawList& dl, Rect leaf, double a, const Finish& f) {
   } else {
     dl.fill(shade(stuffColor(f), 0.5));
   }
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   if (h > 8) pull(dl, leaf.x + leaf.w / 2, by - std::min(16.0, h * 0.25), 12 * std::max(0.4, std::cos(a)), 0);
 }
 
@@ -63,7 +63,7 @@ void plank(DrawList& dl, Rect r, const Finish& f) {
   woodPlank(dl, r, stuffColor(f), f.seed);
   dl.beginPath();
   dl.rect(r.x, r.y, r.w, r.h);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   rivet(dl, r.x + 12, r.y + r.h / 2, 4);
   rivet(dl, r.right() - 12, r.y + r.h / 2, 4);
 }
@@ -149,7 +149,7 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
       dl.moveTo(c.x, c.y);
       dl.lineTo(c.x + std::cos(a + 0.15) * len * 0.5, c.y + std::sin(a + 0.15) * len * 0.5);
       dl.lineTo(c.x + std::cos(a) * len, c.y + std::sin(a) * len);
-      dl.stroke(kInk, kLineThin);
+      inkLine(dl, kLineThin);
     }
     dl.restore();
   }
@@ -195,7 +195,7 @@ void dig(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
     dl.curveTo(n.x + n.w * 0.75, base - hh * 1.05, n.x + n.w * 0.85, base - hh * 0.9, n.right() + 20, base);
     dl.closePath();
     dl.fill(pf::Paint::linear(0, base - hh, 0, base, {{0, light(soil, 0.12)}, {1, soilLo}}));
-    dl.stroke(kInk, kLine);
+    inkLine(dl, kLine);
     for (int i = 0; i < 14; ++i) {  // clods and stones
       double x = n.x + hash01(f.seed, i) * n.w, y = base - hash01(f.seed, i + 30) * hh * 0.85 - 4;
       dl.fillEllipse(x, y, 4 + 3 * hash01(f.seed, i + 60), 3, shade(soil, 0.4));
@@ -220,7 +220,7 @@ void drawer(DrawList& dl, Rect n, double t, const Finish& f) {
     dl.lineTo(front.x, front.y);
     dl.closePath();
     dl.fill(pf::Paint::linear(0, n.y, 0, front.y, {{0, shade(stuffColor(f), 0.7)}, {1, shade(stuffColor(f), 0.35)}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
   }
   inkedFace(dl, front, 6, f);
   pull(dl, front.x + front.w / 2, front.y + front.h / 2, 14, 0);
@@ -305,7 +305,7 @@ void inkedFace(DrawList& dl, Rect r, double radius, const Finish& f) {
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, radius);
   faceFill(dl, r, f);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
 }
 
 void casing(DrawList& dl, Rect r, const Finish& f, double radius) {
@@ -315,7 +315,7 @@ void casing(DrawList& dl, Rect r, const Finish& f, double radius) {
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, radius);
   faceFill(dl, r, f);
-  dl.stroke(kInk, kLineBold);
+  inkLine(dl, kLineBold);
   dl.beginPath();
   dl.moveTo(r.x + radius, r.y + 5);
   dl.lineTo(r.right() - radius, r.y + 5);
@@ -340,7 +340,7 @@ void hollow(DrawList& dl, Rect r, double radius, pf::Color lining) {
   dl.restore();
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, radius);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
 }
 
 void pull(DrawList& dl, double cx, double cy, double s, double invite) {
@@ -349,7 +349,7 @@ void pull(DrawList& dl, double cx, double cy, double s, double invite) {
   dl.beginPath();
   dl.circle(cx, cy, s);
   dl.fill(pf::Paint::radial(cx - s * 0.35, cy - s * 0.35, s * 1.3, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
-  dl.stroke(kInk, s > 10 ? kLine : kLineThin);
+  inkLine(dl, s > 10 ? kLine : kLineThin);
   dl.fillEllipse(cx - s * 0.3, cy - s * 0.35, s * 0.3, s * 0.2, withAlpha(kCream, 0.8));
 }
 
@@ -458,7 +458,7 @@ void cover(DrawList& dl, Opening how, Rect n, double t, const Finish& f, int too
         }
       dl.beginPath();
       dl.rect(r.x + 1, r.y + 1, r.w - 2, r.h - 2);
-      dl.stroke(kInk, kLine);
+      inkLine(dl, kLine);
       dl.restore();
       break;
     }

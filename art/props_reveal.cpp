@@ -226,12 +226,12 @@ void mugShelf(DrawList& dl) {
     dl.lineTo(x, board.bottom() + 28);
     dl.closePath();
     dl.fill(kWoodLo);
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
   }
   woodPlank(dl, board, kWood, 77);
   dl.beginPath();
   dl.rect(board.x, board.y, board.w, board.h);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
 }
 
 }  // namespace

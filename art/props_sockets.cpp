@@ -51,7 +51,7 @@ void socket(const pf::Node& n, DrawList& dl) {
   dl.beginPath();
   dl.circle(c.x, c.y, r);
   dl.fill(pf::Paint::radial(c.x - r * 0.3, c.y - r * 0.3, r * 1.3, {{0, kGoldHi}, {0.55, kGold}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   hollow(dl, {c.x - r + 6, c.y - r + 6, 2 * r - 12, 2 * r - 12}, r - 6, pf::rgb(0x3a2a22));
   Rect pic{b.x + 8, b.y + 8, b.w - 16, b.h - 16};
   if (f == 1 || item == 0) {

@@ -43,7 +43,7 @@ void shelfBracket(DrawList& dl, double bx) {
   dl.lineTo(bx + 36, 540);
   dl.curveTo(bx + 20, 510, bx + 8, 480, bx, 460);
   dl.fill(pf::Paint::linear(bx, 0, bx + 36, 0, {{0, kWood}, {1, kWoodLo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
 }
 
 // The shadows on a top: the prop's, and the loose piece's at the right.
@@ -142,7 +142,7 @@ void f36(DrawList& dl) {  // the planter on its stone plinth, the big plant's le
     dl.beginPath();
     dl.ellipse(0, 0, 90, 22);
     dl.fill(pf::Paint::linear(0, -22, 0, 22, {{0, mix(kLeaf, kLamp, 0.2f)}, {1, mix(kLeaf, kShadow, 0.5f)}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
     dl.beginPath();
     dl.moveTo(-86, 0);
     dl.lineTo(86, 0);
@@ -174,14 +174,14 @@ void f10(DrawList& dl) {  // the writing desk, the lamp standing at its back rig
   dl.beginPath();
   dl.ellipse(x, 386, 70, 16);
   dl.fill(pf::Paint::linear(x - 70, 0, x + 70, 0, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   dl.fillRect(x - 9, 150, 18, 234, pf::Paint::linear(x - 9, 0, x + 9, 0, {{0, kGoldHi}, {1, kGoldLo}}));
   outlineRect(dl, {x - 9, 150, 18, 234}, kLineThin);
   dl.beginPath();
   dl.polygon({{x - 70, 0}, {x + 70, 0}, {x + 120, 160}, {x - 120, 160}});
   dl.fill(pf::Paint::linear(0, 0, 0, 160,
                             {{0, mix(pf::rgb(0x8a4a22), kLamp, 0.4f)}, {1, mix(pf::rgb(0x8a4a22), kLamp, 0.75f)}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   dl.fillEllipse(x, 160, 120, 14, withAlpha(kDaylight, 0.8));
   nearLight(dl, 600, 220);
 }
@@ -252,7 +252,7 @@ void f20(DrawList& dl) {  // the stool by the fireplace: the chimney's stone at 
   dl.lineTo(0, kH);
   dl.closePath();
   dl.fill(pf::Paint::linear(0, 470, 0, kH, {{0, mix(kWood, kWoodDeep, 0.3f)}, {1, kWoodDeep}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   nearLight(dl);
 }
 void f23(DrawList& dl) {  // the small table by the exit door: the door's casing at the right
@@ -320,7 +320,7 @@ void f33(DrawList& dl) {  // the window seat's cushion, the night window behind
     dl.closePath();
     dl.fill(pf::Paint::linear(cx, 0, cx + 100, 0,
                               {{0, mix(kCloth, kShadow, 0.3f)}, {0.5, kCloth}, {1, mix(kCloth, kShadow, 0.4f)}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
   }
   dl.fillRect(0, kTopY, kW, kH - kTopY,
               pf::Paint::linear(0, kTopY, 0, kH, {{0, mix(kCloth, kCream, 0.2f)}, {1, mix(kCloth, kShadow, 0.35f)}}));
@@ -458,7 +458,7 @@ void bookcaseShelf(DrawList& dl, int seed) {
       dl.beginPath();
       dl.rect(x, in.bottom() - bh, bw, bh);
       dl.fill(pf::Paint::linear(x, 0, x + bw, 0, {{0, mix(c, kCream, 0.15f)}, {0.5, c}, {1, mix(c, kShadow, 0.45f)}}));
-      dl.stroke(kInk, kLineThin);
+      inkLine(dl, kLineThin);
       dl.fillRect(x + 3, in.bottom() - bh * 0.82, bw - 6, 4, withAlpha(kGold, 0.6));
       dl.fillRect(x + 3, in.bottom() - bh * 0.22, bw - 6, 4, withAlpha(kGold, 0.6));
     }
@@ -513,7 +513,7 @@ void f26(DrawList& dl) {  // the wall round the exit door, the floor at its foot
   dl.polygon(
       {{casing.x - 20, casing.y + 4}, {casing.x + casing.w / 2, casing.y - 30}, {casing.right() + 20, casing.y + 4}});
   dl.fill(litTopDown({casing.x, casing.y - 30, casing.w, 34}, kWood));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   slab(dl, {280, 460, 400, 16}, 8, kStone, 261);
   contactShadow(dl, 200, 458, 60, 10, 0.4);
   nearLight(dl, 480, 260);

@@ -14,7 +14,7 @@ std::vector<int> shapeClueFaces() {
 void faceFigure(DrawList& dl, int face, double cx, double cy, double size, pf::Color fill) {
   shapePath(dl, face, cx, cy, size / 2, ShapeCut::Print);
   dl.fill(fill);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
 }
 
 void shapeClueCard(DrawList& dl, Rect r) {

@@ -33,7 +33,7 @@ void rail(DrawList& dl, double y, double h, pf::Color base) {
   dl.lineTo(kW, y);
   dl.moveTo(0, y + h);
   dl.lineTo(kW, y + h);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ pf::Paint litTopDown(Rect r, pf::Color c, float hi, float lo) {
 void outlineRect(DrawList& dl, Rect r, double w) {
   dl.beginPath();
   dl.rect(r.x, r.y, r.w, r.h);
-  dl.stroke(kInk, w);
+  inkLine(dl, w);
 }
 
 // ---- The room shell ---------------------------------------------------------------------------
@@ -141,7 +141,7 @@ void slab(DrawList& dl, Rect front, double depth, pf::Color base, int seed) {
   dl.beginPath();
   dl.polygon({{top.x, top.y}, {top.right(), top.y}, {front.right(), front.y}, {front.x, front.y}});
   dl.fill(pf::Paint::linear(0, top.y, 0, front.y, {{0, mix(base, kWoodHi, 0.45f)}, {1, mix(base, kWoodHi, 0.75f)}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   woodPlank(dl, front, base, seed);
   outlineRect(dl, front, kLineThin);
 }
@@ -155,12 +155,12 @@ void legs(DrawList& dl, double x0, double x1, double top, double bottom, double 
     dl.lineTo(x + w * 0.2, bottom);
     dl.closePath();
     dl.fill(pf::Paint::linear(x, 0, x + w, 0, {{0, mix(base, kWoodHi, 0.4f)}, {1, mix(base, kWoodDeep, 0.5f)}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
     // A turned ring near the top.
     dl.beginPath();
     dl.ellipse(x + w / 2, top + (bottom - top) * 0.22, w * 0.62, 3);
     dl.fill(mix(base, kWoodHi, 0.3f));
-    dl.stroke(kInk, 1.2);
+    inkLine(dl, 1.2);
   }
 }
 
@@ -196,7 +196,7 @@ void wallShelf(DrawList& dl, double x0, double x1, double y) {
     dl.lineTo(bx + 10, y + 46);
     dl.curveTo(bx + 6, y + 34, bx + 2, y + 24, bx, y + 12);
     dl.fill(pf::Paint::linear(bx, 0, bx + 10, 0, {{0, kWood}, {1, kWoodLo}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
   }
   dropShadow(dl, {x0, y, w, 12}, 2, 0.4, 10);
   slab(dl, {x0, y, w, 12}, 6, kWood, int(x0));
@@ -211,7 +211,7 @@ void giltFrame(DrawList& dl, Rect in, double w) {
   dl.fill(
       pf::Paint::linear(out.x, out.y, out.x + out.w * 0.3, out.bottom(), {{0, kGoldHi}, {0.45, kGold}, {1, kGoldLo}}),
       true);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   // Mitred corners and an inner bead.
   dl.beginPath();
   dl.moveTo(out.x, out.y);
@@ -279,7 +279,7 @@ void sconce(DrawList& dl, double x, double y) {
   dl.polygon({{x + 8, y - 40}, {x + 28, y - 40}, {x + 34, y - 14}, {x + 2, y - 14}});
   dl.fill(pf::Paint::linear(0, y - 40, 0, y - 14,
                             {{0, mix(pf::rgb(0x8a4a22), kLamp, 0.4f)}, {1, mix(pf::rgb(0x8a4a22), kLamp, 0.8f)}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 // ---- Close-ups ------------------------------------------------------------------------------
@@ -300,7 +300,7 @@ void nearWall(DrawList& dl, double railY, double bottom) {
   dl.lineTo(kW, railY - 10);
   dl.moveTo(0, railY + 14);
   dl.lineTo(kW, railY + 14);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
 }
 
 void nearTop(DrawList& dl, double y, pf::Color base, int seed) {

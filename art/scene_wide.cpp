@@ -34,7 +34,7 @@ void books(DrawList& dl, double x0, double x1, double bottom, double maxH, int s
     dl.beginPath();
     dl.rect(x, bottom - bh, bw, bh);
     dl.fill(pf::Paint::linear(x, 0, x + bw, 0, {{0, mix(c, kCream, 0.15f)}, {0.5, c}, {1, mix(c, kShadow, 0.4f)}}));
-    dl.stroke(kInk, 1.2);
+    inkLine(dl, 1.2);
     dl.fillRect(x + 1, bottom - bh * 0.8, bw - 2, 1.5, withAlpha(kGold, 0.6));
     x += bw + 1;
   }
@@ -59,11 +59,11 @@ void barometer(DrawList& dl, double cx, double top) {
   dl.beginPath();
   dl.roundRect(cx - 12, top, 24, 150, 10);
   dl.fill(pf::Paint::linear(cx - 12, 0, cx + 12, 0, {{0, kWoodHi}, {0.5, kWood}, {1, kWoodLo}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.circle(cx, top + 104, 26);
   dl.fill(pf::Paint::linear(cx - 26, 0, cx + 26, 0, {{0, kWoodHi}, {1, kWoodLo}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.circle(cx, top + 104, 19);
   dl.fill(kPaper);
@@ -71,7 +71,7 @@ void barometer(DrawList& dl, double cx, double top) {
   dl.beginPath();
   dl.moveTo(cx, top + 104);
   dl.lineTo(cx + 12, top + 94);
-  dl.stroke(kInk, 1.5);
+  inkLine(dl, 1.5);
   dl.fillEllipse(cx, top + 30, 8, 8, kPaper);
 }
 
@@ -142,7 +142,7 @@ void joinShelf(DrawList& dl, double dx) {
     dl.lineTo(bx + 10, y + 40);
     dl.curveTo(bx + 6, y + 30, bx + 2, y + 22, bx, y + 12);
     dl.fill(kWoodLo);
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
   }
   books(dl, dx - 190, dx - 70, y, 44, 17);
   // A globe on its stand across the join, and a pair of candlesticks.
@@ -151,7 +151,7 @@ void joinShelf(DrawList& dl, double dx) {
   dl.beginPath();
   dl.circle(gx, y - 34, 24);
   dl.fill(pf::Paint::radial(gx - 8, y - 42, 30, {{0, pf::rgb(0xc8b878)}, {1, pf::rgb(0x5a6a4a)}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.arc(gx, y - 34, 29, kPi * 0.6, kPi * 1.9);
   dl.stroke(kGoldLo, 3);
@@ -317,7 +317,7 @@ void viewF2(DrawList& dl) {
   dl.beginPath();
   dl.roundRect(fs.x - 12, s - 4, fs.w + 24, 22, 8);
   dl.fill(pf::Paint::linear(0, s - 4, 0, s + 18, {{0, mix(kCloth, kCream, 0.2f)}, {1, mix(kCloth, kShadow, 0.4f)}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   for (int i = 1; i < 5; ++i) rivet(dl, fs.x - 12 + (fs.w + 24) * i / 5, s + 7, 2.5);
 }
 
@@ -393,7 +393,7 @@ void viewF3(DrawList& dl) {
   dl.lineTo(st.x + st.w / 2 - 3, 466);
   dl.closePath();
   dl.fill(kWoodLo);
-  dl.stroke(kInk, 1.2);
+  inkLine(dl, 1.2);
   slab(dl, {st.x - 10, s, st.w + 20, 12}, 7, kWood, 55);
 }
 
@@ -408,7 +408,7 @@ void exitDoorInWall(DrawList& dl, Rect box) {
   dl.beginPath();
   dl.polygon({{frame.x - 12, frame.y}, {frame.x + frame.w / 2, frame.y - 26}, {frame.right() + 12, frame.y}});
   dl.fill(litTopDown({frame.x, frame.y - 26, frame.w, 26}, kWood));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   woodPlank(dl, leaf, kWood, 72, true);
   outlineRect(dl, leaf, kLineThin);
   double m = leaf.w * 0.12;
@@ -516,7 +516,7 @@ void viewF6(DrawList& dl) {
     dl.closePath();
     dl.fill(pf::Paint::linear(cx, 0, cx + 24, 0,
                               {{0, mix(kCloth, kShadow, 0.3f)}, {0.5, kCloth}, {1, mix(kCloth, kShadow, 0.4f)}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
   }
   dl.fillRect(win.x - 34, win.y - 24, win.w + 68, 6, kGoldLo);
   // mv25: the window seat, a cushion on a panelled box.
@@ -527,7 +527,7 @@ void viewF6(DrawList& dl) {
   dl.beginPath();
   dl.roundRect(ws.x - 26, s - 4, ws.w + 52, 16, 7);
   dl.fill(pf::Paint::linear(0, s - 4, 0, s + 12, {{0, mix(kCloth, kCream, 0.2f)}, {1, mix(kCloth, kShadow, 0.3f)}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   // mv22, mv23: the sideboard; its two drawers are the boxes.
   Rect d1 = twinBox(22), d2 = twinBox(23);
   Rect sb{d1.x - 16, d1.y - 2, d2.right() - d1.x + 32, 440 - d1.y + 2};
@@ -558,7 +558,7 @@ void viewF7(DrawList& dl) {
     dl.beginPath();
     dl.ellipse(px, glass.y + glass.h * 0.5 - 14, 9, 16);
     dl.fill(pf::Paint::linear(px - 9, 0, px + 9, 0, {{0, kPaper}, {1, kPaperShade}}));
-    dl.stroke(kInk, 1.2);
+    inkLine(dl, 1.2);
   }
   dl.fillRect(glass.x, glass.y + glass.h * 0.5, glass.w, 5, kWoodHi);
   dl.beginPath();
@@ -618,7 +618,7 @@ void viewF8(DrawList& dl) {
         dl.beginPath();
         dl.ellipse(18, 0, 20, 6);
         dl.fill(pf::Paint::linear(0, -6, 0, 6, {{0, mix(kLeaf, kLamp, 0.25f)}, {1, mix(kLeaf, kShadow, 0.4f)}}));
-        dl.stroke(kInk, 1.2);
+        inkLine(dl, 1.2);
         dl.restore();
       }
     }
@@ -660,7 +660,7 @@ void viewF8(DrawList& dl) {
   dl.beginPath();
   dl.circle(cx, pend.bottom() - 18, 10);
   dl.fill(pf::Paint::radial(cx - 3, pend.bottom() - 21, 10, {{0, kGoldHi}, {1, kGoldLo}}));
-  dl.stroke(kInk, 1.2);
+  inkLine(dl, 1.2);
   slab(dl, {cd.x - 4, 388, cd.w + 8, 22}, 6, kWoodLo, 127);
   Rect hood{cd.x - 6, 58, cd.w + 12, cd.y - 58};
   body(dl, hood, kWoodLo, 128);
@@ -669,29 +669,29 @@ void viewF8(DrawList& dl) {
   dl.curveTo(hood.x + 20, hood.y - 30, hood.right() - 20, hood.y - 30, hood.right() + 6, hood.y);
   dl.closePath();
   dl.fill(litTopDown({hood.x, hood.y - 24, hood.w, 24}, kWood));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   double r = std::min(hood.h * 0.42, 30.0), dy = hood.y + hood.h / 2;
   dl.beginPath();
   dl.circle(cx, dy, r + 4);
   dl.fill(kGold);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.beginPath();
   dl.circle(cx, dy, r);
   dl.fill(kPaper);
-  dl.stroke(kInk, 1.2);
+  inkLine(dl, 1.2);
   for (int i = 0; i < 12; ++i) {
     double a = i * kPi / 6;
     dl.beginPath();
     dl.moveTo(cx + std::cos(a) * r * 0.8, dy + std::sin(a) * r * 0.8);
     dl.lineTo(cx + std::cos(a) * r * 0.95, dy + std::sin(a) * r * 0.95);
-    dl.stroke(kInk, 1.5);
+    inkLine(dl, 1.5);
   }
   dl.beginPath();
   dl.moveTo(cx, dy);
   dl.lineTo(cx + r * 0.45, dy - r * 0.3);
   dl.moveTo(cx, dy);
   dl.lineTo(cx - r * 0.1, dy - r * 0.75);
-  dl.stroke(kInk, 2);
+  inkLine(dl, 2);
   // The case's open door frames the box.
   dl.beginPath();
   dl.rect(cd.x - 4, cd.y - 2, cd.w + 8, cd.h + 4);

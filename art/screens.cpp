@@ -15,7 +15,7 @@ void farDoor(DrawList& dl, Rect r, double open) {
   woodPlank(dl, r, kWoodLo, 71, true);
   dl.beginPath();
   dl.rect(r.x, r.y, r.w, r.h);
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   Rect leaf{r.x + 14, r.y + 14, r.w - 28, r.h - 14};
   if (open > 0) {
     dl.fillRect(leaf.x, leaf.y, leaf.w, leaf.h,
@@ -27,13 +27,13 @@ void farDoor(DrawList& dl, Rect r, double open) {
     dl.polygon(
         {{leaf.x, leaf.y}, {leaf.x + lw, leaf.y + 18}, {leaf.x + lw, leaf.bottom() + 6}, {leaf.x, leaf.bottom()}});
     dl.fill(pf::Paint::linear(leaf.x, 0, leaf.x + lw, 0, {{0, kWoodLo}, {1, kWood}}));
-    dl.stroke(kInk, kLineThin);
+    inkLine(dl, kLineThin);
     return;
   }
   woodPlank(dl, leaf, kWood, 72, true);
   dl.beginPath();
   dl.rect(leaf.x, leaf.y, leaf.w, leaf.h);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   double pw = leaf.w - 28;
   woodPanel(dl, {leaf.x + 14, leaf.y + 16, pw, leaf.h * 0.38}, 73);
   woodPanel(dl, {leaf.x + 14, leaf.y + leaf.h * 0.5, pw, leaf.h * 0.44}, 74);
@@ -58,7 +58,7 @@ void badgeTag(DrawList& dl, Rect r, const std::string& text) {
   dl.beginPath();
   dl.roundRect(t.x, t.y, t.w, t.h, t.h / 2);
   dl.fill(pf::Paint::linear(0, t.y, 0, t.bottom(), {{0, kGoldHi}, {1, kGold}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.text(text, t.x + t.w / 2, t.y + t.h / 2 + 1, {size, kInk, pf::Align::Center, pf::VAlign::Middle, true});
 }
 
@@ -78,7 +78,7 @@ void howToIcon(DrawList& dl, int which, double cx, double cy) {
   dl.beginPath();
   dl.roundRect(tile.x, tile.y, tile.w, tile.h, 12);
   dl.fill(pf::Paint::linear(0, tile.y, 0, tile.bottom(), {{0, kWood}, {1, kWoodDeep}}));
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   pf::Color c = kCream;
   switch (which) {
     case 0:
@@ -111,7 +111,7 @@ void howToIcon(DrawList& dl, int which, double cx, double cy) {
       dl.lineTo(cx + 12, cy + 24);
       dl.closePath();
       dl.fill(c);
-      dl.stroke(kInk, 1.5);
+      inkLine(dl, 1.5);
       break;
     }
     case 3:
@@ -206,7 +206,7 @@ void endScreen(DrawList& dl, Rect r) {
   dl.beginPath();
   dl.roundRect(plate.x, plate.y, plate.w, plate.h, 16);
   dl.fill(pf::Paint::linear(0, plate.y, 0, plate.bottom(), {{0, kWoodLo}, {1, kWoodDeep}}));
-  dl.stroke(kInk, kLine);
+  inkLine(dl, kLine);
   dl.beginPath();
   dl.roundRect(plate.x + 6, plate.y + 6, plate.w - 12, plate.h - 12, 11);
   dl.stroke(kGold, kLineThin);
@@ -223,7 +223,7 @@ void drawMenuFurniture(DrawList& dl, Rect r) {
   woodPlank(dl, {585, 430, 110, 14}, kWoodHi, 9);
   dl.beginPath();
   dl.rect(585, 430, 110, 14);
-  dl.stroke(kInk, kLineThin);
+  inkLine(dl, kLineThin);
   dl.fillRect(596, 444, 10, 40, kWoodLo);
   dl.fillRect(674, 444, 10, 40, kWoodLo);
   plaqueChains(dl, r.x + r.w / 2, 120, 560, 116);
