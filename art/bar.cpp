@@ -27,8 +27,8 @@ int slotItem(const std::string& name) {
 void cell(DrawList& dl, Rect r, double alpha) {
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, 10);
-  dl.fill(pf::Paint::linear(0, r.y, 0, r.bottom(),
-                            {{0, withAlpha(kShadow, 0.9 * alpha)}, {1, withAlpha(kWoodLo, 0.9 * alpha)}}));
+  dl.fill(
+      pf::Paint::linear(0, r.y, 0, r.bottom(), {{0, shadowTint(0.9 * alpha)}, {1, withAlpha(kWoodLo, 0.9 * alpha)}}));
   dl.stroke(withAlpha(kGoldLo, 0.8 * alpha), 1.5);
   dl.beginPath();
   dl.moveTo(r.x + 4, r.bottom() - 3);
@@ -83,7 +83,7 @@ void scrollArrow(DrawList& dl, Rect b, double angle, int waiting) {
   double cx = face.x + face.w / 2, cy = face.y + face.h / 2;
   double size = face.h * 0.7;
   if (waiting > 0) cx -= 14, size = face.h * 0.55;
-  chevron(dl, cx + 1, cy + 2, size, angle, withAlpha(kShadow, 0.35));
+  chevron(dl, cx + 1, cy + 2, size, angle, shadowTint(0.35));
   chevron(dl, cx, cy, size, angle);
   if (waiting <= 0) return;
   std::string t = "+" + std::to_string(std::min(waiting, 99));
@@ -101,7 +101,7 @@ void scrollArrow(DrawList& dl, Rect b, double angle, int waiting) {
 void countBadge(DrawList& dl, Rect b) {
   dl.beginPath();
   dl.roundRect(b.x + 1, b.y + 2, b.w, b.h, b.h / 2);
-  dl.fill(withAlpha(kShadow, 0.5));
+  dl.fill(shadowTint(0.5));
   dl.beginPath();
   dl.roundRect(b.x, b.y, b.w, b.h, b.h / 2);
   dl.fill(pf::Paint::linear(0, b.y, 0, b.bottom(), {{0, kGoldHi}, {0.45, kGold}, {1, kGold}}));

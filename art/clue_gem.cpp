@@ -45,7 +45,7 @@ void gemClue(DrawList& dl, Rect b) {
     dl.lineTo(centre(ring[2]).x, centre(ring[2]).y);
     dl.lineTo(centre(ring[3]).x, centre(ring[3]).y);
     dl.closePath();
-    dl.stroke(withAlpha(kInk, 0.3), kLineThin);
+    dl.stroke(inkTint(0.3), kLineThin);
   }
   for (int n = 1; n <= puzzles::gem::kPieces; ++n) {
     pf::Point c = centre(n);

@@ -41,7 +41,7 @@ void leafFace(DrawList& dl, Rect leaf, double kx, double ky, double kh, double l
   dl.rotate(kPi + lever * 0.6);  // the lever points towards the hinge
   dl.beginPath();
   dl.roundRect(0, -kh * 0.07, kh * 0.9, kh * 0.14, kh * 0.07);
-  dl.fill(pf::Paint::linear(0, -kh * 0.07, 0, kh * 0.07, {{0, kGoldHi}, {1, kGoldLo}}));
+  dl.fill(goldLinear(0, -kh * 0.07, 0, kh * 0.07));
   inkLine(dl, kLineThin);
   dl.restore();
 }
@@ -109,7 +109,7 @@ void exitDoor(const pf::Node& n, DrawList& dl) {
     leafFace(dl, o, kx, ky, kh, lever);
     if (insert > 0 && swing < 0.5) keyInLock(dl, kx, ky, kh, turn);
     // The leaf darkens as it turns away from the room's light.
-    if (swing > 0) dl.fillRect(o.x, o.y, o.w, o.h, withAlpha(kShadow, 0.5 * swing));
+    if (swing > 0) dl.fillRect(o.x, o.y, o.w, o.h, shadowTint(0.5 * swing));
     dl.restore();
   }
   // A hair of light around the leaf once the latch is free.

@@ -10,7 +10,7 @@ void arrowButton(DrawList& dl, Rect b, double angle) {
   Rect face = buttonBase(dl, b, ButtonTone::Primary, std::min(b.w, b.h) * 0.32);
   double s = std::min(face.w, face.h) * 0.62;
   double cx = face.x + face.w / 2, cy = face.y + face.h / 2;
-  chevron(dl, cx + 1, cy + 2, s, angle, withAlpha(kShadow, 0.35));
+  chevron(dl, cx + 1, cy + 2, s, angle, shadowTint(0.35));
   chevron(dl, cx, cy, s, angle);
 }
 
@@ -24,7 +24,7 @@ void hudPlate(DrawList& dl, Rect b) {
   inkLine(dl, kLineThin);
   dl.beginPath();
   dl.roundRect(b.x + 3, b.y + 3, b.w - 6, b.h - 6, b.h / 2 - 3);
-  dl.stroke(withAlpha(kGold, 0.55), 1.5);
+  dl.stroke(goldTint(0.55), 1.5);
 }
 
 void registerHudPainters() {

@@ -138,6 +138,14 @@ void framedCanvas(DrawList& dl, Rect r, F subject) {
 // dl.stroke(kInk, width), kept out of line so a call site copies no colour of its own.
 void inkLine(DrawList& dl, double width);
 
+// The gold gradients the brass fittings are lit with, made out of line: gold from kGoldHi to
+// kGoldLo, brass from kGoldHi through kGold at the middle to kGoldLo (the same paints as the braced
+// stops, so the same pictures).
+pf::Paint goldLinear(double x0, double y0, double x1, double y1);
+pf::Paint goldRadial(double cx, double cy, double r);
+pf::Paint brassLinear(double x0, double y0, double x1, double y1);
+pf::Paint brassRadial(double cx, double cy, double r);
+
 // ---- Small numeric helpers ---------------------------------------------------------------------
 double clamp01(double t);
 // A small deterministic hash of (seed, i) in 0..1: grain and scatter look random but never change
@@ -149,5 +157,11 @@ double easeOut(double t);    // cubic
 double easeInOut(double t);  // smoothstep
 double easeBack(double t);   // overshoots a little, settles at 1
 pf::Color withAlpha(pf::Color c, double a);
+// withAlpha of the four colours the art fades most, one out-of-line call each (a call site copies no
+// colour of its own).
+pf::Color shadowTint(double a);
+pf::Color inkTint(double a);
+pf::Color goldTint(double a);
+pf::Color creamTint(double a);
 
 }  // namespace art

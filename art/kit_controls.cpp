@@ -164,7 +164,7 @@ void chevron(DrawList& dl, double cx, double cy, double s, double angle, pf::Col
 
 void drawIcon(DrawList& dl, Icon icon, double cx, double cy, double s, pf::Color c) {
   // A soft dark copy under the glyph lifts it off the teal.
-  glyph(dl, icon, cx + 1, cy + 2, s, withAlpha(kShadow, 0.35 * c.a));
+  glyph(dl, icon, cx + 1, cy + 2, s, shadowTint(0.35 * c.a));
   glyph(dl, icon, cx, cy, s, c);
 }
 
@@ -176,7 +176,7 @@ Rect buttonBase(DrawList& dl, Rect r, ButtonTone tone, double radius) {
   // Shadow on the surface, then the lip, then the face.
   dl.beginPath();
   dl.roundRect(r.x + 2, r.y + lip + 3, r.w, r.h - lip, radius);
-  dl.fill(withAlpha(kShadow, 0.35));
+  dl.fill(shadowTint(0.35));
   dl.beginPath();
   dl.roundRect(r.x, r.y + lip, r.w, r.h - lip, radius);
   dl.fill(t.lip);
@@ -202,7 +202,7 @@ void roundButtonBase(DrawList& dl, Rect r, double& cx, double& cy, double& rad, 
   cy = r.y + (r.h - lip) / 2;
   dl.beginPath();
   dl.circle(cx + 2, cy + lip + 3, rad);
-  dl.fill(withAlpha(kShadow, 0.35));
+  dl.fill(shadowTint(0.35));
   dl.beginPath();
   dl.circle(cx, cy + lip, rad);
   dl.fill(t.lip);

@@ -18,7 +18,7 @@ void key(DrawList& dl, double x, double y, double len, double angle) {
   dl.translate(x, y);
   dl.rotate(angle);
   double r = len * 0.17;
-  pf::Paint brass = pf::Paint::linear(0, -r, 0, r, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}});
+  pf::Paint brass = brassLinear(0, -r, 0, r);
   // Shaft and bit.
   dl.beginPath();
   dl.rect(r * 0.8, -len * 0.035, len - r * 0.8, len * 0.07);
@@ -63,10 +63,10 @@ void keyInLock(DrawList& dl, double cx, double cy, double h, double turn) {
   dl.translate(cx, hy);
   dl.rotate(turn * kPi / 2);
   double r = h * 0.2, stem = h * 0.3;
-  pf::Paint brass = pf::Paint::linear(-r, -h, r, 0, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}});
+  pf::Paint brass = brassLinear(-r, -h, r, 0);
   dl.beginPath();
   dl.circle(0, 0, h * 0.09);
-  dl.fill(withAlpha(kShadow, 0.6));
+  dl.fill(shadowTint(0.6));
   dl.beginPath();
   dl.rect(-h * 0.04, -stem, h * 0.08, stem);
   dl.fill(brass);
@@ -87,11 +87,11 @@ void tableLamp(DrawList& dl, double x, double y, double s, double light) {
   // Base and stem.
   dl.beginPath();
   dl.ellipse(x, y - 6 * s, 34 * s, 9 * s);
-  dl.fill(pf::Paint::linear(x - 34 * s, 0, x + 34 * s, 0, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+  dl.fill(brassLinear(x - 34 * s, 0, x + 34 * s, 0));
   inkLine(dl, kLineThin);
   dl.beginPath();
   dl.rect(x - 5 * s, y - 70 * s, 10 * s, 62 * s);
-  dl.fill(pf::Paint::linear(x - 5 * s, 0, x + 5 * s, 0, {{0, kGoldHi}, {1, kGoldLo}}));
+  dl.fill(goldLinear(x - 5 * s, 0, x + 5 * s, 0));
   inkLine(dl, kLineThin);
   // Shade: a warm fabric cone, lit from inside.
   dl.beginPath();
@@ -137,8 +137,8 @@ void bookshelf(DrawList& dl, Rect r, int seed) {
       dl.rect(x, bottom - bh, bw, bh);
       dl.fill(pf::Paint::linear(x, 0, x + bw, 0, {{0, mix(c, kCream, 0.15f)}, {0.4, c}, {1, mix(c, kShadow, 0.4f)}}));
       inkLine(dl, 1.2);
-      dl.fillRect(x + 1, bottom - bh * 0.8, bw - 2, 2, withAlpha(kGold, 0.6));
-      dl.fillRect(x + 1, bottom - bh * 0.25, bw - 2, 2, withAlpha(kGold, 0.6));
+      dl.fillRect(x + 1, bottom - bh * 0.8, bw - 2, 2, goldTint(0.6));
+      dl.fillRect(x + 1, bottom - bh * 0.25, bw - 2, 2, goldTint(0.6));
       dl.restore();
       x += bw + 1 + (lean ? 10 : 0);
       ++i;
@@ -196,7 +196,7 @@ void studyWall(DrawList& dl, Rect r, double lamp) {
     dl.beginPath();
     dl.moveTo(x0, floor);
     dl.lineTo(x1, r.bottom());
-    dl.stroke(withAlpha(kShadow, 0.5), 1.5);
+    dl.stroke(shadowTint(0.5), 1.5);
   }
   dl.beginPath();
   dl.moveTo(r.x, floor);

@@ -20,13 +20,26 @@ __attribute__((noinline)) void inkLine(DrawList& dl, double width) {
   dl.stroke(kInk, width);
 }
 
+__attribute__((noinline)) pf::Paint goldLinear(double x0, double y0, double x1, double y1) {
+  return pf::Paint::linear(x0, y0, x1, y1, {{0, kGoldHi}, {1, kGoldLo}});
+}
+__attribute__((noinline)) pf::Paint goldRadial(double cx, double cy, double r) {
+  return pf::Paint::radial(cx, cy, r, {{0, kGoldHi}, {1, kGoldLo}});
+}
+__attribute__((noinline)) pf::Paint brassLinear(double x0, double y0, double x1, double y1) {
+  return pf::Paint::linear(x0, y0, x1, y1, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}});
+}
+__attribute__((noinline)) pf::Paint brassRadial(double cx, double cy, double r) {
+  return pf::Paint::radial(cx, cy, r, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}});
+}
+
 void dropShadow(DrawList& dl, Rect r, double radius, double alpha, double spread) {
   const int layers = 4;
   for (int i = 0; i < layers; ++i) {
     double g = spread * (1 - double(i) / layers);
     dl.beginPath();
     dl.roundRect(r.x + kShadowDx - g / 2, r.y + kShadowDy - g / 2, r.w + g, r.h + g, radius + g / 2);
-    dl.fill(withAlpha(kShadow, alpha / layers * 1.6));
+    dl.fill(shadowTint(alpha / layers * 1.6));
   }
 }
 
@@ -43,12 +56,11 @@ void vignette(DrawList& dl, Rect r, double strength) {
   double rad = std::hypot(r.w, r.h) * 0.62;
   dl.beginPath();
   dl.rect(r.x, r.y, r.w, r.h);
-  dl.fill(pf::Paint::radial(
-      cx, cy, rad, {{0, withAlpha(kShadow, 0)}, {0.55, withAlpha(kShadow, 0)}, {1, withAlpha(kShadow, strength)}}));
+  dl.fill(pf::Paint::radial(cx, cy, rad, {{0, shadowTint(0)}, {0.55, shadowTint(0)}, {1, shadowTint(strength)}}));
 }
 
 void dimmer(DrawList& dl, Rect r, double alpha) {
-  dl.fillRect(r.x, r.y, r.w, r.h, withAlpha(kShadow, alpha));
+  dl.fillRect(r.x, r.y, r.w, r.h, shadowTint(alpha));
 }
 
 void woodPlank(DrawList& dl, Rect r, pf::Color base, int seed, bool vertical) {
@@ -126,12 +138,12 @@ void wallpaper(DrawList& dl, Rect r) {
   const double step = 48;
   for (double x = r.x + 12; x < r.right(); x += step) {
     dl.fillRect(x, r.y, 5, r.h, withAlpha(kWallLo, 0.55));
-    dl.fillRect(x + 6, r.y, 1.5, r.h, withAlpha(kGold, 0.12));
+    dl.fillRect(x + 6, r.y, 1.5, r.h, goldTint(0.12));
     for (double y = r.y + 30; y < r.bottom(); y += 60) {
       double mx = x + step / 2 + 3;
       dl.beginPath();
       dl.polygon({{mx, y - 9}, {mx + 6, y}, {mx, y + 9}, {mx - 6, y}});
-      dl.fill(withAlpha(kGold, 0.10));
+      dl.fill(goldTint(0.10));
     }
   }
   dl.restore();
@@ -153,7 +165,7 @@ void rivet(DrawList& dl, double cx, double cy, double r) {
   dl.beginPath();
   dl.circle(cx, cy, r);
   dl.fill(pf::Paint::radial2(cx - r * 0.35, cy - r * 0.35, 0, cx, cy, r, {{0, kGoldHi}, {0.6, kGold}, {1, kGoldLo}}));
-  dl.stroke(withAlpha(kInk, 0.8), 1);
+  dl.stroke(inkTint(0.8), 1);
 }
 
 Rect panelCard(DrawList& dl, Rect r, double frame) {
@@ -190,7 +202,7 @@ Rect panelCard(DrawList& dl, Rect r, double frame) {
   inkLine(dl, kLineThin);
   dl.beginPath();
   dl.roundRect(in.x + 1, in.y + 1, in.w - 2, in.h - 2, ir);
-  dl.stroke(withAlpha(kShadow, 0.18), 4);
+  dl.stroke(shadowTint(0.18), 4);
   // Brass corner studs.
   double s = frame * 0.5;
   rivet(dl, r.x + s, r.y + s + 2, 3.2);

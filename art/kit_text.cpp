@@ -73,7 +73,7 @@ std::vector<std::string> wrapText(const std::string& s, double size, bool bold, 
 void shadowText(DrawList& dl, const std::string& s, double x, double y, const pf::TextStyle& st, double offset,
                 double alpha) {
   pf::TextStyle sh = st;
-  sh.color = withAlpha(kShadow, alpha);
+  sh.color = shadowTint(alpha);
   dl.text(s, x + offset * 0.6, y + offset, sh);
   dl.text(s, x, y, st);
 }
@@ -121,6 +121,18 @@ double easeBack(double t) {
 pf::Color withAlpha(pf::Color c, double a) {
   c.a = static_cast<float>(c.a * clamp01(a));
   return c;
+}
+__attribute__((noinline)) pf::Color shadowTint(double a) {
+  return withAlpha(kShadow, a);
+}
+__attribute__((noinline)) pf::Color inkTint(double a) {
+  return withAlpha(kInk, a);
+}
+__attribute__((noinline)) pf::Color goldTint(double a) {
+  return withAlpha(kGold, a);
+}
+__attribute__((noinline)) pf::Color creamTint(double a) {
+  return withAlpha(kCream, a);
 }
 
 }  // namespace art

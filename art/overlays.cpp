@@ -59,11 +59,11 @@ void offlinePopUp(const pf::Node& n, DrawList& dl) {
   for (int i = 1; i <= 3; ++i) {
     dl.beginPath();
     dl.arc(cx, wy + 18, 12.0 * i, kPi * 1.25, kPi * 1.75);
-    dl.stroke(withAlpha(kInk, 0.75), 5);
+    dl.stroke(inkTint(0.75), 5);
   }
   dl.beginPath();
   dl.circle(cx, wy + 18, 5);
-  dl.fill(withAlpha(kInk, 0.75));
+  dl.fill(inkTint(0.75));
   dl.beginPath();
   dl.moveTo(cx - 30, wy - 24);
   dl.lineTo(cx + 30, wy + 28);
@@ -232,7 +232,7 @@ void registerOverlayPainters() {
     dl.beginPath();
     dl.rect(r.x, r.y, r.w, r.h);
     dl.roundRect(bar.x - 2, bar.y - 2, bar.w + 4, bar.h + 4, 16);
-    dl.fill(withAlpha(kShadow, 0.62), true);
+    dl.fill(shadowTint(0.62), true);
     const pf::Node* root = n.parent();
     int item = root ? examinedItem(root->child("panel")) : 0;
     const pf::Node* slot = item ? root->find("pannals.content.md" + std::to_string(item)) : nullptr;

@@ -13,7 +13,7 @@ const pf::Color kIron = pf::rgb(0x3a3c40), kIronHi = pf::rgb(0x6c7076), kSteel =
 
 // The soft shadow on the floor under a thing standing with its foot at `y`.
 void floorShadow(DrawList& dl, double cx, double y, double rx) {
-  dl.fillEllipse(cx + kShadowDx, y + 2, rx, 12, withAlpha(kShadow, 0.42));
+  dl.fillEllipse(cx + kShadowDx, y + 2, rx, 12, shadowTint(0.42));
 }
 
 // The path just made, filled as the stuff and outlined bold.
@@ -33,7 +33,7 @@ void litEdge(DrawList& dl, double x0, double x1, double y) {
   dl.beginPath();
   dl.moveTo(x0, y);
   dl.lineTo(x1, y);
-  dl.stroke(withAlpha(kCream, 0.35), kLineThin);
+  dl.stroke(creamTint(0.35), kLineThin);
 }
 
 void metal(DrawList& dl, Rect r, pf::Color c, double radius = 2) {
@@ -176,7 +176,7 @@ void casket(DrawList& dl, Rect r, const Finish& f) {
   dl.closePath();
   dl.clip();
   for (double x : {box.x + 34, box.right() - 34}) {
-    dl.fillRect(x - 9, r.y - 10, 18, dome + 20, pf::Paint::linear(0, r.y, 0, box.y, {{0, kGoldHi}, {1, kGoldLo}}));
+    dl.fillRect(x - 9, r.y - 10, 18, dome + 20, goldLinear(0, r.y, 0, box.y));
     dl.beginPath();
     dl.rect(x - 9, r.y - 10, 18, dome + 20);
     inkLine(dl, kLineThin);
@@ -209,7 +209,7 @@ void lacquer(DrawList& dl, Rect r, const Finish& f) {
   // A gilt line round the face and guards on every corner.
   dl.beginPath();
   dl.rect(box.x + 12, box.y + 16, box.w - 24, box.h - 28);
-  dl.stroke(withAlpha(kGold, 0.8), kLineThin);
+  dl.stroke(goldTint(0.8), kLineThin);
   for (double sx : {-1.0, 1.0})
     for (double sy : {-1.0, 1.0}) {
       Rect& b = sy < 0 ? lid : box;
@@ -226,7 +226,7 @@ void cabinet(DrawList& dl, Rect r, const Finish& f) {
   for (double x : {box.x + 10, box.right() - 34}) {
     dl.beginPath();
     dl.rect(x, box.y + 14, 24, box.h - 28);
-    dl.stroke(withAlpha(kInk, 0.55), kLineThin);
+    dl.stroke(inkTint(0.55), kLineThin);
   }
   // A stepped cornice and a plinth.
   solidRect(dl, {r.x + 2, r.y + 12, r.w - 4, cor - 10}, f, 2, kLine);
@@ -273,7 +273,7 @@ void jewelBox(DrawList& dl, Rect r, const Finish& f) {
     dl.moveTo(x - 16, box.bottom() - 2);
     dl.curveTo(x - 14, r.bottom(), x + 14, r.bottom(), x + 16, box.bottom() - 2);
     dl.closePath();
-    dl.fill(pf::Paint::linear(0, box.bottom(), 0, r.bottom(), {{0, kGoldHi}, {1, kGoldLo}}));
+    dl.fill(goldLinear(0, box.bottom(), 0, r.bottom()));
     inkLine(dl, kLineThin);
   }
   solidRect(dl, box, f, 10);
@@ -287,7 +287,7 @@ void jewelBox(DrawList& dl, Rect r, const Finish& f) {
   brass(dl, {r.x - 6, box.y + 4, r.w + 12, 10}, 4);
   dl.beginPath();
   dl.circle(r.x + r.w / 2, r.y + 4, 9);
-  dl.fill(pf::Paint::radial(r.x + r.w / 2 - 3, r.y + 1, 10, {{0, kGoldHi}, {1, kGoldLo}}));
+  dl.fill(goldRadial(r.x + r.w / 2 - 3, r.y + 1, 10));
   inkLine(dl, kLineThin);
 }
 
@@ -327,12 +327,12 @@ void oven(DrawList& dl, Rect r, const Finish& f) {
   dl.lineTo(r.right(), r.bottom());
   dl.closePath();
   dl.clip();
-  dl.fillEllipse(r.x + r.w / 2, r.y + r.h * 0.2, r.w * 0.35, r.h * 0.25, withAlpha(kShadow, 0.35));
+  dl.fillEllipse(r.x + r.w / 2, r.y + r.h * 0.2, r.w * 0.35, r.h * 0.25, shadowTint(0.35));
   for (double y = r.y + 40; y < r.bottom(); y += 34) {
     dl.beginPath();
     dl.moveTo(r.x, y);
     dl.curveTo(r.x + r.w * 0.3, y + 6, r.x + r.w * 0.7, y + 6, r.right(), y);
-    dl.stroke(withAlpha(kInk, 0.3), kLineThin);
+    dl.stroke(inkTint(0.3), kLineThin);
   }
   dl.restore();
   brass(dl, {r.x - 10, r.bottom() - 22, r.w + 20, 22}, 3);
@@ -360,7 +360,7 @@ void slope(DrawList& dl, Rect r, const Finish& f) {
               {r.right() - 40, r.y + back + 10},
               {r.right() - 30, r.y + front - 10}});
   dl.fill(pf::rgb(0x2f4a34));
-  dl.stroke(withAlpha(kGold, 0.8), kLineThin);
+  dl.stroke(goldTint(0.8), kLineThin);
   // An inkwell and a pen on the back ledge.
   dl.fillEllipse(r.right() - 70, r.y + back - 8, 14, 10, kInk);
   dl.beginPath();
@@ -381,12 +381,12 @@ void overmantel(DrawList& dl, Rect r, const Finish& f) {
   solid(dl, {r.x, r.y, r.w, ped + 4}, f);
   dl.beginPath();
   dl.polygon({{r.x + 40, r.y + ped - 6}, {r.x + r.w / 2, r.y + 16}, {r.right() - 40, r.y + ped - 6}});
-  dl.stroke(withAlpha(kInk, 0.5), kLineThin);
+  dl.stroke(inkTint(0.5), kLineThin);
   for (int i = -2; i <= 2; ++i) {
     dl.beginPath();
     dl.moveTo(r.x + r.w / 2, r.y + ped - 8);
     dl.lineTo(r.x + r.w / 2 + i * 12, r.y + ped - 30);
-    dl.stroke(withAlpha(kInk, 0.45), kLineThin);
+    dl.stroke(inkTint(0.45), kLineThin);
   }
   for (double x : {panel.x + 4, panel.right() - 30}) {
     Rect col{x, panel.y + 14, 26, panel.h - 14};
@@ -395,7 +395,7 @@ void overmantel(DrawList& dl, Rect r, const Finish& f) {
         pf::Paint::linear(col.x, 0, col.right(), 0,
                           {{0, light(stuffColor(f), 0.3)}, {0.5, stuffColor(f)}, {1, shade(stuffColor(f), 0.4)}}));
     for (double fx = col.x + 7; fx < col.right() - 3; fx += 6)
-      dl.fillRect(fx, col.y + 6, 1.5, col.h - 12, withAlpha(kInk, 0.4));
+      dl.fillRect(fx, col.y + 6, 1.5, col.h - 12, inkTint(0.4));
     solidRect(dl, {col.x - 4, col.y - 10, col.w + 8, 12}, f, 2, kLineThin);
   }
 }
@@ -410,7 +410,7 @@ void safe(DrawList& dl, Rect r, const Finish& f) {
   solidRect(dl, r, f, 6);
   dl.beginPath();
   dl.roundRect(r.x + 14, r.y + 14, r.w - 28, r.h - 28, 4);
-  dl.stroke(withAlpha(kInk, 0.6), kLine);
+  dl.stroke(inkTint(0.6), kLine);
   litEdge(dl, r.x + 10, r.right() - 10, r.y + 6);
   for (double y : {r.y + 40, r.bottom() - 70}) metal(dl, {r.x - 16, y, 22, 30}, kIronHi, 4);
   for (double x : {r.x + 24.0, r.right() - 24})
@@ -459,12 +459,12 @@ void caddy(DrawList& dl, Rect r, const Finish& f) {
   brass(dl, {r.x - 4, box.y - 2, r.w + 8, 10}, 3);
   dl.beginPath();
   dl.circle(r.x + r.w / 2, r.y + 6, 12);
-  dl.fill(pf::Paint::radial(r.x + r.w / 2 - 4, r.y + 2, 14, {{0, kGoldHi}, {1, kGoldLo}}));
+  dl.fill(goldRadial(r.x + r.w / 2 - 4, r.y + 2, 14));
   inkLine(dl, kLineThin);
   // Inlaid stringing round the front.
   dl.beginPath();
   dl.rect(box.x + 12, box.y + 14, box.w - 24, box.h - 26);
-  dl.stroke(withAlpha(kCream, 0.45), kLineThin);
+  dl.stroke(creamTint(0.45), kLineThin);
 }
 
 void toolChest(DrawList& dl, Rect r, const Finish& f) {
@@ -479,7 +479,7 @@ void toolChest(DrawList& dl, Rect r, const Finish& f) {
     dl.beginPath();
     dl.moveTo(box.x, y);
     dl.lineTo(box.right(), y);
-    dl.stroke(withAlpha(kInk, 0.6), kLineThin);
+    dl.stroke(inkTint(0.6), kLineThin);
     for (double x = box.x + 16; x < box.right() - 8; x += 28) rivet(dl, x, y, 3);
   }
   for (double x : {box.x + 40, box.right() - 40}) metal(dl, {x - 12, box.y + 8, 24, 34}, kIronHi, 3);
@@ -498,7 +498,7 @@ void vitrine(DrawList& dl, Rect r, const Finish& f) {
   solidRect(dl, {r.x - 6, r.bottom() - base, r.w + 12, base}, wood, 3);
   dl.beginPath();
   dl.rect(r.x + 30, r.bottom() - base + 12, r.w - 60, base - 24);
-  dl.stroke(withAlpha(kInk, 0.5), kLineThin);
+  dl.stroke(inkTint(0.5), kLineThin);
 }
 
 void glassOver(DrawList& dl, Rect r) {
@@ -512,12 +512,12 @@ void glassOver(DrawList& dl, Rect r) {
   for (double x : {glass.x + 30, glass.x + 70, glass.right() - 90}) {
     dl.beginPath();
     dl.polygon({{x, glass.bottom()}, {x + 60, glass.y}, {x + 84, glass.y}, {x + 24, glass.bottom()}});
-    dl.fill(withAlpha(kCream, 0.16));
+    dl.fill(creamTint(0.16));
   }
   dl.restore();
   dl.beginPath();
   dl.rect(glass.x, glass.y, glass.w, glass.h);
-  dl.stroke(withAlpha(kCream, 0.5), kLineThin);
+  dl.stroke(creamTint(0.5), kLineThin);
 }
 
 void ironBox(DrawList& dl, Rect r, const Finish& f) {
@@ -570,7 +570,7 @@ void nailedDrawer(DrawList& dl, Rect r, const Finish& f) {
   solidRect(dl, {r.x - 10, r.y - 10, r.w + 20, r.h + 20}, f, 2);
   dl.beginPath();
   dl.rect(r.x + 6, r.y + 6, r.w - 12, r.h - 12);
-  dl.stroke(withAlpha(kInk, 0.55), kLine);
+  dl.stroke(inkTint(0.55), kLine);
   litEdge(dl, r.x - 6, r.right() + 6, r.y - 4);
 }
 
@@ -677,7 +677,7 @@ void reliquary(DrawList& dl, Rect r, const Finish& f) {
   dl.stroke(kGold, 6);
   dl.beginPath();
   dl.circle(r.x + r.w / 2, r.y + 2, 12);
-  dl.fill(pf::Paint::radial(r.x + r.w / 2 - 4, r.y - 2, 14, {{0, kGoldHi}, {1, kGoldLo}}));
+  dl.fill(goldRadial(r.x + r.w / 2 - 4, r.y - 2, 14));
   inkLine(dl, kLineThin);
   // Arcades along the base of the front.
   for (int i = 0; i < 6; ++i) {
@@ -687,7 +687,7 @@ void reliquary(DrawList& dl, Rect r, const Finish& f) {
     dl.lineTo(x, box.bottom() - 26);
     dl.arc(x + w / 2, box.bottom() - 26, w / 2, kPi, 2 * kPi);
     dl.lineTo(x + w, box.bottom() - 8);
-    dl.stroke(withAlpha(kGold, 0.75), kLineThin);
+    dl.stroke(goldTint(0.75), kLineThin);
   }
 }
 
@@ -726,7 +726,7 @@ void musicBox(DrawList& dl, Rect r, const Finish& f) {
     double x = r.x + 40 + i * (r.w - 80) / 6;
     dl.curveTo(x + 10, box.bottom() - 40, x + 30, box.bottom() - 8, x + (r.w - 80) / 6, box.bottom() - 24);
   }
-  dl.stroke(withAlpha(kGold, 0.85), kLineThin);
+  dl.stroke(goldTint(0.85), kLineThin);
 }
 
 void clockCase(DrawList& dl, Rect r, const Finish& f) {
@@ -736,16 +736,16 @@ void clockCase(DrawList& dl, Rect r, const Finish& f) {
   Rect door{r.x + 10, r.y - 20, r.w - 20, r.h - 10};
   dl.beginPath();
   dl.rect(door.x, door.y, door.w, door.h);
-  dl.stroke(withAlpha(kInk, 0.6), kLine);
+  dl.stroke(inkTint(0.6), kLine);
   // The pendulum's rod and bob at the top of the door, behind a round glass.
   double cx = r.x + r.w / 2;
   dl.fillRect(cx - 2, r.y - 30, 4, 40, kGoldLo);
   dl.beginPath();
   dl.circle(cx, r.y + 18, 16);
-  dl.fill(pf::Paint::radial(cx - 5, r.y + 13, 18, {{0, kGoldHi}, {1, kGoldLo}}));
+  dl.fill(goldRadial(cx - 5, r.y + 13, 18));
   inkLine(dl, kLineThin);
   for (double x : {r.x - 10, r.right() + 2}) {
-    dl.fillRect(x, r.y - 30, 8, r.h + 30, withAlpha(kShadow, 0.25));
+    dl.fillRect(x, r.y - 30, 8, r.h + 30, shadowTint(0.25));
   }
 }
 
@@ -782,7 +782,7 @@ void lionBox(DrawList& dl, Rect r, const Finish& f) {
     dl.moveTo(x - 22, r.bottom() - 8);
     dl.curveTo(x - 26, r.bottom() + 14, x + 26, r.bottom() + 14, x + 22, r.bottom() - 8);
     dl.closePath();
-    dl.fill(pf::Paint::linear(0, r.bottom() - 8, 0, r.bottom() + 10, {{0, kGoldHi}, {1, kGoldLo}}));
+    dl.fill(goldLinear(0, r.bottom() - 8, 0, r.bottom() + 10));
     inkLine(dl, kLineThin);
     for (int i = -1; i <= 1; ++i) dl.fillEllipse(x + i * 12, r.bottom() + 6, 4, 3, kGoldLo);
   }
@@ -800,7 +800,7 @@ void lionBox(DrawList& dl, Rect r, const Finish& f) {
         dl.lineTo(x + std::cos(a) * rr, cy + std::sin(a) * rr);
     }
     dl.closePath();
-    dl.fill(pf::Paint::radial(x - 6, cy - 6, 30, {{0, kGoldHi}, {1, kGoldLo}}));
+    dl.fill(goldRadial(x - 6, cy - 6, 30));
     inkLine(dl, kLineThin);
     dl.fillEllipse(x, cy + 2, 13, 14, kGold);
     dl.fillEllipse(x - 5, cy - 2, 2.5, 2.5, kInk);
@@ -822,7 +822,7 @@ void sarcophagus(DrawList& dl, Rect r, const Finish& f) {
   for (double x = r.x + 8; x < r.right() - 14; x += 22) {
     dl.beginPath();
     dl.rect(x, r.bottom() - 19, 12, 12);
-    dl.stroke(withAlpha(kInk, 0.45), kLineThin);
+    dl.stroke(inkTint(0.45), kLineThin);
   }
 }
 

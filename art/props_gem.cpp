@@ -68,7 +68,7 @@ void gemSettings(DrawList& dl, bool placed) {
     pf::Point c = g.centre();
     dl.beginPath();
     dl.circle(c.x, c.y, g.w / 2);
-    dl.fill(pf::Paint::radial(c.x - 12, c.y - 12, g.w * 0.65, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+    dl.fill(brassRadial(c.x - 12, c.y - 12, g.w * 0.65));
     inkLine(dl, kLine);
     // The setting is tinted with its gem's colour, and cut in its shape, so it says which gem goes here.
     pf::Color hue = pf::rgb(0x3a72e4);
@@ -93,7 +93,7 @@ void setGems(DrawList& dl) {
     pf::Point c = corners[i];
     dl.beginPath();
     dl.circle(c.x, c.y, 20);
-    dl.fill(pf::Paint::radial(c.x - 6, c.y - 6, 26, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+    dl.fill(brassRadial(c.x - 6, c.y - 6, 26));
     inkLine(dl, kLineThin);
     drawItem(gemItem(i), dl, {c.x - 16, c.y - 16, 32, 32});
   }
@@ -105,7 +105,7 @@ void rings(DrawList& dl) {
     ringCircle(k, cx, cy, r);
     dl.beginPath();
     dl.circle(cx, cy, r);
-    dl.stroke(withAlpha(kShadow, 0.8), 14);
+    dl.stroke(shadowTint(0.8), 14);
     dl.beginPath();
     dl.circle(cx, cy, r);
     dl.stroke(withAlpha(kRingColor[k], 0.85), 6);
@@ -128,7 +128,7 @@ void rings(DrawList& dl) {
     dl.beginPath();
     dl.moveTo(cx + std::cos(a) * r, cy + std::sin(a) * r);
     dl.lineTo(rc.x, rc.y);
-    dl.stroke(withAlpha(kShadow, 0.8), 10);
+    dl.stroke(shadowTint(0.8), 10);
     dl.beginPath();
     dl.moveTo(cx + std::cos(a) * r, cy + std::sin(a) * r);
     dl.lineTo(rc.x, rc.y);
@@ -148,7 +148,7 @@ void stillLife(DrawList& dl, Rect c) {
   double ledge = c.y + c.h * 0.68;
   dl.fillRect(c.x, ledge, c.w, c.bottom() - ledge,
               pf::Paint::linear(0, ledge, 0, c.bottom(), {{0, pf::rgb(0x6a4a2c)}, {1, pf::rgb(0x2a1c10)}}));
-  dl.fillRect(c.x, ledge, c.w, 3, withAlpha(kCream, 0.25));
+  dl.fillRect(c.x, ledge, c.w, 3, creamTint(0.25));
   dl.beginPath();
   dl.moveTo(c.x + c.w * 0.52, ledge);
   dl.curveTo(c.x + c.w * 0.7, ledge - 6, c.x + c.w * 0.86, ledge - 2, c.right(), ledge + 4);
@@ -163,11 +163,11 @@ void stillLife(DrawList& dl, Rect c) {
     dl.moveTo(c.x + c.w * f, ledge + 2);
     dl.curveTo(c.x + c.w * (f - 0.02), c.y + c.h * 0.86, c.x + c.w * (f + 0.02), c.y + c.h * 0.93, c.x + c.w * f,
                c.bottom());
-    dl.stroke(withAlpha(kShadow, 0.45), 3);
+    dl.stroke(shadowTint(0.45), 3);
   }
   // A vase of flowers at the left.
   double vx = c.x + c.w * 0.16, vy = ledge;
-  dl.fillEllipse(vx, vy - 2, 26, 5, withAlpha(kShadow, 0.5));
+  dl.fillEllipse(vx, vy - 2, 26, 5, shadowTint(0.5));
   dl.beginPath();
   dl.moveTo(vx - 12, vy - 74);
   dl.curveTo(vx - 34, vy - 52, vx - 30, vy - 8, vx - 16, vy);
@@ -176,7 +176,7 @@ void stillLife(DrawList& dl, Rect c) {
   dl.closePath();
   dl.fill(pf::Paint::linear(vx - 30, 0, vx + 30, 0,
                             {{0, pf::rgb(0x7a8a9a)}, {0.35, pf::rgb(0xb8c4c8)}, {1, pf::rgb(0x3a4650)}}));
-  dl.stroke(withAlpha(kInk, 0.6), kLineThin);
+  dl.stroke(inkTint(0.6), kLineThin);
   struct Bloom {
     double dx, dy, r;
     pf::Color c;
@@ -207,7 +207,7 @@ void stillLife(DrawList& dl, Rect c) {
   }
   // A pear and a lemon on the cloth at the right.
   double px = c.x + c.w * 0.82;
-  dl.fillEllipse(px, ledge + 4, 36, 6, withAlpha(kShadow, 0.5));
+  dl.fillEllipse(px, ledge + 4, 36, 6, shadowTint(0.5));
   dl.beginPath();
   dl.moveTo(px - 6, ledge - 58);
   dl.curveTo(px - 14, ledge - 40, px - 30, ledge - 24, px - 24, ledge - 6);
@@ -216,7 +216,7 @@ void stillLife(DrawList& dl, Rect c) {
   dl.closePath();
   dl.fill(pf::Paint::radial(px - 8, ledge - 30, 34,
                             {{0, pf::rgb(0xd8c86a)}, {0.7, pf::rgb(0x8a9a3a)}, {1, pf::rgb(0x4a5a22)}}));
-  dl.stroke(withAlpha(kInk, 0.5), kLineThin);
+  dl.stroke(inkTint(0.5), kLineThin);
   dl.beginPath();
   dl.moveTo(px - 1, ledge - 58);
   dl.lineTo(px + 3, ledge - 70);
@@ -225,21 +225,21 @@ void stillLife(DrawList& dl, Rect c) {
   dl.ellipse(px + 34, ledge - 10, 17, 12);
   dl.fill(pf::Paint::radial(px + 28, ledge - 15, 20,
                             {{0, pf::rgb(0xfff0a0)}, {0.7, pf::rgb(0xe8c03a)}, {1, pf::rgb(0x9a7a1a)}}));
-  dl.stroke(withAlpha(kInk, 0.5), kLineThin);
+  dl.stroke(inkTint(0.5), kLineThin);
   // The varnish: a soft light from the upper left.
-  dl.fillRect(c.x, c.y, c.w, c.h,
-              pf::Paint::radial(c.x + c.w * 0.3, c.y + c.h * 0.25, c.w * 0.45,
-                                {{0, withAlpha(kCream, 0.12)}, {1, withAlpha(kCream, 0)}}));
+  dl.fillRect(
+      c.x, c.y, c.w, c.h,
+      pf::Paint::radial(c.x + c.w * 0.3, c.y + c.h * 0.25, c.w * 0.45, {{0, creamTint(0.12)}, {1, creamTint(0)}}));
 }
 
 void coverFace(DrawList& dl, double invite) {
   Rect c = kGemCanvas;
   stillLife(dl, c);
   pf::Point m = board().centre();
-  dl.fillEllipse(m.x + 4, m.y + 8, 58, 58, withAlpha(kShadow, 0.45));  // it stands on the ledge's light
+  dl.fillEllipse(m.x + 4, m.y + 8, 58, 58, shadowTint(0.45));  // it stands on the ledge's light
   dl.beginPath();
   dl.circle(m.x, m.y, 56);
-  dl.fill(pf::Paint::radial(m.x - 18, m.y - 18, 80, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+  dl.fill(brassRadial(m.x - 18, m.y - 18, 80));
   inkLine(dl, kLine);
   for (int i = 0; i < 4; ++i) {  // four small gems' places around the medallion's rim
     double a = kPi / 4 + i * kPi / 2;
@@ -256,7 +256,7 @@ void tileFace(DrawList& dl, int face, double cx, double cy, double s) {
   static const pf::Color grounds[4] = {pf::rgb(0xe8b83c), pf::rgb(0x3560b8), pf::rgb(0x3c9a4a), pf::rgb(0xc8402e)};
   pf::Color g = grounds[(face - 1) & 3];
   double r = s / 2;
-  dl.fillEllipse(cx + 2, cy + 3, r, r, withAlpha(kShadow, 0.5));
+  dl.fillEllipse(cx + 2, cy + 3, r, r, shadowTint(0.5));
   dl.beginPath();
   dl.circle(cx, cy, r);
   dl.fill(pf::Paint::radial(cx - r * 0.35, cy - r * 0.35, r * 1.4,

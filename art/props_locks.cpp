@@ -277,7 +277,7 @@ void paintLock(const pf::Node& n, DrawList& dl, const LockRow& l) {
     inkedFace(dl, lid, 10, look.lid);
     dl.beginPath();
     dl.roundRect(lid.x + 16, lid.y + 14, lid.w - 32, lid.h - 28, 8);
-    dl.stroke(withAlpha(kInk, 0.45), kLineThin);
+    dl.stroke(inkTint(0.45), kLineThin);
     emblem(dl, l.name, 210, lid.y + lid.h / 2 - 8, mix(ground, kInk, 0.75f));
     pull(dl, 210, lid.bottom() - 24, 12, n.mouseEnabled ? 1 : 0);
   } else {
@@ -292,7 +292,7 @@ void paintDial(const pf::Node& n, DrawList& dl) {
   // A drum in a brass bezel: the face in the window, slivers of its neighbours above and below.
   dl.beginPath();
   dl.roundRect(b.x, b.y, b.w, b.h, 12);
-  dl.fill(pf::Paint::linear(b.x, b.y, b.right(), b.bottom(), {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+  dl.fill(brassLinear(b.x, b.y, b.right(), b.bottom()));
   inkLine(dl, kLine);
   Rect w{b.x + 6, b.y + 6, b.w - 12, b.h - 12};
   dl.beginPath();
@@ -302,7 +302,7 @@ void paintDial(const pf::Node& n, DrawList& dl) {
       {{0, mix(kPaper, kWoodDeep, 0.6f)}, {0.22, kPaper}, {0.78, kPaper}, {1, mix(kPaper, kWoodDeep, 0.6f)}}));
   dl.save();
   dl.clip();
-  pf::Color faint = withAlpha(kInk, 0.3);
+  pf::Color faint = inkTint(0.3);
   if (face > 1) dialFace(dl, lock, face - 1, w.x + w.w / 2, w.y - 4, 30, faint);
   if (face < faces) dialFace(dl, lock, face + 1, w.x + w.w / 2, w.bottom() + 4, 30, faint);
   bool atEnd = faces > 1 && face >= faces;
@@ -316,7 +316,7 @@ void paintDial(const pf::Node& n, DrawList& dl) {
       dl.beginPath();
       dl.moveTo(x, bar.bottom());
       dl.lineTo(x + 10, bar.y);
-      dl.stroke(withAlpha(kShadow, 0.55), 3);
+      dl.stroke(shadowTint(0.55), 3);
     }
     rivet(dl, bar.x + bar.w / 2, bar.y + bar.h / 2, 5);
   }
@@ -326,7 +326,7 @@ void paintDial(const pf::Node& n, DrawList& dl) {
   dl.lineTo(w.right(), w.y + 22);
   dl.moveTo(w.x, w.bottom() - 22);
   dl.lineTo(w.right(), w.bottom() - 22);
-  dl.stroke(withAlpha(kInk, 0.35), kLineThin);
+  dl.stroke(inkTint(0.35), kLineThin);
   dialFace(dl, lock, face, w.x + w.w / 2, w.y + w.h / 2 - (atEnd ? 8 : 0), atEnd ? 46 : 54, kInk);
   dl.beginPath();
   dl.roundRect(w.x, w.y, w.w, w.h, 8);

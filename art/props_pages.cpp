@@ -69,7 +69,7 @@ void clueStrip(DrawList& dl, const std::string& lock) {
   const std::vector<int>& faces = row->faces;
   double n = static_cast<double>(faces.size());
   Rect strip{210 - n * 27, kPageBody.bottom() + 8, n * 54, 56};
-  dl.fillRect(strip.x + kShadowDx, strip.y + kShadowDy, strip.w, strip.h, withAlpha(kShadow, 0.35));
+  dl.fillRect(strip.x + kShadowDx, strip.y + kShadowDy, strip.w, strip.h, shadowTint(0.35));
   dl.beginPath();
   dl.rect(strip.x, strip.y, strip.w, strip.h);
   dl.fill(kPaper);
@@ -83,7 +83,7 @@ void coin4Box(const pf::Node& n, DrawList& dl) {
   int f = propFrame(n);
   pf::Point c = props::geo::kContent.centre();
   double r = 72;
-  dl.fillEllipse(c.x + 3, c.y + 5, r + 6, r + 6, withAlpha(kShadow, 0.35));
+  dl.fillEllipse(c.x + 3, c.y + 5, r + 6, r + 6, shadowTint(0.35));
   dl.beginPath();
   dl.circle(c.x, c.y, r + 6);
   dl.fill(pf::rgb(0x3f6fb0));
@@ -99,7 +99,7 @@ void coin4Box(const pf::Node& n, DrawList& dl) {
     inkLine(dl, kLine);
     dl.beginPath();
     dl.circle(c.x, c.y, r - 16);
-    dl.stroke(withAlpha(kInk, 0.35), kLineThin);
+    dl.stroke(inkTint(0.35), kLineThin);
     pull(dl, c.x, c.y, 13, 1);
     return;
   }
@@ -146,7 +146,7 @@ void magnetKeeper(const pf::Node& n, DrawList& dl) {
   dl.stroke(pf::rgb(0x9aa4b0), 4);
   if (f == 1) {
     // The thing it wants: a thread, cut faintly under the ring.
-    engraved(dl, 42, {ring.x - 30, plate.bottom() - 62, 60, 52}, pf::rgb(0x3e4247), withAlpha(kCream, 0.25));
+    engraved(dl, 42, {ring.x - 30, plate.bottom() - 62, 60, 52}, pf::rgb(0x3e4247), creamTint(0.25));
     return;
   }
   // The thread tied to the ring, its loop hanging down: pull here.

@@ -25,7 +25,7 @@ void doorLeaf(DrawList& dl, Rect leaf, double hx, int dir, double a, const Finis
   Rect b{std::min(hx, fx), leaf.y - grow, std::fabs(w) + 1, leaf.h + 2 * grow};
   if (w > 0) {
     faceFill(dl, b, f);
-    dl.fill(withAlpha(kShadow, 0.45 * std::sin(a)));  // turning away from the lamp
+    dl.fill(shadowTint(0.45 * std::sin(a)));  // turning away from the lamp
   } else {
     dl.fill(shade(stuffColor(f), 0.55));  // the back of the leaf
   }
@@ -50,7 +50,7 @@ void flapLeaf(DrawList& dl, Rect leaf, double a, const Finish& f) {
   Rect b{leaf.x - grow, std::min(leaf.y, by), leaf.w + 2 * grow, std::fabs(h) + 1};
   if (h > 0) {
     faceFill(dl, b, f);
-    dl.fill(withAlpha(kShadow, 0.4 * std::sin(a)));
+    dl.fill(shadowTint(0.4 * std::sin(a)));
   } else {
     dl.fill(shade(stuffColor(f), 0.5));
   }
@@ -100,10 +100,10 @@ void shatter(DrawList& dl, Rect n, double t, const Finish& f, int tool) {
     dl.moveTo(seam[3].x, seam[3].y);
     dl.lineTo(n.x + n.w * 0.3, n.y + n.h * 0.42);
     dl.lineTo(n.x + 4, n.y + n.h * 0.36);
-    dl.stroke(withAlpha(kCream, 0.45), 6);
+    dl.stroke(creamTint(0.45), 6);
     dl.save();
     dl.translate(-1.5, -1.5);
-    dl.stroke(withAlpha(kInk, 0.9), 4.5);
+    dl.stroke(inkTint(0.9), 4.5);
     dl.restore();
   }
   for (int i = 0; i < pieces && fall > 0; ++i) {
@@ -310,7 +310,7 @@ void inkedFace(DrawList& dl, Rect r, double radius, const Finish& f) {
 
 void casing(DrawList& dl, Rect r, const Finish& f, double radius) {
   // Shadow on the floor under it, then the face, then a lit top edge.
-  dl.fillEllipse(r.x + r.w / 2 + kShadowDx, r.bottom() + 4, r.w * 0.5, 14, withAlpha(kShadow, 0.4));
+  dl.fillEllipse(r.x + r.w / 2 + kShadowDx, r.bottom() + 4, r.w * 0.5, 14, shadowTint(0.4));
   dropShadow(dl, r, radius, kShadowAlpha, 8);
   dl.beginPath();
   dl.roundRect(r.x, r.y, r.w, r.h, radius);
@@ -319,7 +319,7 @@ void casing(DrawList& dl, Rect r, const Finish& f, double radius) {
   dl.beginPath();
   dl.moveTo(r.x + radius, r.y + 5);
   dl.lineTo(r.right() - radius, r.y + 5);
-  dl.stroke(withAlpha(kCream, 0.35), kLineThin);
+  dl.stroke(creamTint(0.35), kLineThin);
 }
 
 void hollow(DrawList& dl, Rect r, double radius, pf::Color lining) {
@@ -332,10 +332,10 @@ void hollow(DrawList& dl, Rect r, double radius, pf::Color lining) {
   // The rim throws a shadow in from the top-left.
   dl.beginPath();
   dl.rect(r.x, r.y, r.w, 14);
-  dl.fill(pf::Paint::linear(0, r.y, 0, r.y + 14, {{0, withAlpha(kShadow, 0.6)}, {1, withAlpha(kShadow, 0)}}));
+  dl.fill(pf::Paint::linear(0, r.y, 0, r.y + 14, {{0, shadowTint(0.6)}, {1, shadowTint(0)}}));
   dl.beginPath();
   dl.rect(r.x, r.y, 12, r.h);
-  dl.fill(pf::Paint::linear(r.x, 0, r.x + 12, 0, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
+  dl.fill(pf::Paint::linear(r.x, 0, r.x + 12, 0, {{0, shadowTint(0.5)}, {1, shadowTint(0)}}));
   lampGlow(dl, r.x + r.w / 2, r.bottom() - r.h * 0.35, std::min(r.w, r.h) * 0.35, 0.18);
   dl.restore();
   dl.beginPath();
@@ -345,12 +345,12 @@ void hollow(DrawList& dl, Rect r, double radius, pf::Color lining) {
 
 void pull(DrawList& dl, double cx, double cy, double s, double invite) {
   if (invite > 0) lampGlow(dl, cx, cy, s * 3.2, 0.45 * invite, kGoldHi);
-  dl.fillEllipse(cx + 1.5, cy + 2.5, s, s, withAlpha(kShadow, 0.45));
+  dl.fillEllipse(cx + 1.5, cy + 2.5, s, s, shadowTint(0.45));
   dl.beginPath();
   dl.circle(cx, cy, s);
-  dl.fill(pf::Paint::radial(cx - s * 0.35, cy - s * 0.35, s * 1.3, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+  dl.fill(brassRadial(cx - s * 0.35, cy - s * 0.35, s * 1.3));
   inkLine(dl, s > 10 ? kLine : kLineThin);
-  dl.fillEllipse(cx - s * 0.3, cy - s * 0.35, s * 0.3, s * 0.2, withAlpha(kCream, 0.8));
+  dl.fillEllipse(cx - s * 0.3, cy - s * 0.35, s * 0.3, s * 0.2, creamTint(0.8));
 }
 
 void replayFlat(DrawList& dl, const DrawList& src, pf::Color c) {
@@ -454,7 +454,7 @@ void cover(DrawList& dl, Opening how, Rect n, double t, const Finish& f, int too
           dl.beginPath();
           dl.moveTo(r.x, y);
           dl.lineTo(r.right(), y);
-          dl.stroke(withAlpha(kInk, 0.55), kLineThin);
+          dl.stroke(inkTint(0.55), kLineThin);
         }
       dl.beginPath();
       dl.rect(r.x + 1, r.y + 1, r.w - 2, r.h - 2);

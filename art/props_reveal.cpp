@@ -218,7 +218,7 @@ constexpr RevealLook kLooks[] = {
 void mugShelf(DrawList& dl) {
   // A short wall shelf under the mug and the lord figure.
   Rect board{50, 248, 320, 22};
-  dl.fillEllipse(210, 292, 150, 10, withAlpha(kShadow, 0.35));
+  dl.fillEllipse(210, 292, 150, 10, shadowTint(0.35));
   for (double x : {90.0, 330.0}) {
     dl.beginPath();
     dl.moveTo(x - 8, board.bottom());
@@ -262,7 +262,7 @@ void paintBox(DrawList& dl, const BoxLook& look, double t, double invite) {
       if (look.wantHangs) {
         // The thread it hangs from, cut from the top of the cover down to the item's middle.
         for (auto [dx, c] :
-             {std::pair{1.2, withAlpha(kCream, 0.35)}, std::pair{0.0, mix(stuffColor(look.lid), kWoodDeep, 0.6f)}}) {
+             {std::pair{1.2, creamTint(0.35)}, std::pair{0.0, mix(stuffColor(look.lid), kWoodDeep, 0.6f)}}) {
           dl.beginPath();
           dl.moveTo(w.x + w.w / 2 + dx, n.y + 4 + dx);
           dl.curveTo(w.x + w.w / 2 + 6 + dx, w.y + 10, w.x + w.w / 2 - 4 + dx, w.y + 24, w.x + w.w / 2 + dx,
@@ -270,7 +270,7 @@ void paintBox(DrawList& dl, const BoxLook& look, double t, double invite) {
           dl.stroke(c, 3);
         }
       }
-      engraved(dl, look.want, w, mix(stuffColor(look.lid), kWoodDeep, 0.6f), withAlpha(kCream, 0.35));
+      engraved(dl, look.want, w, mix(stuffColor(look.lid), kWoodDeep, 0.6f), creamTint(0.35));
     }
     if (look.how != Opening::Shatter && look.how != Opening::Pry && look.how != Opening::Dig &&
         look.how != Opening::Drawer && look.how != Opening::Sink) {

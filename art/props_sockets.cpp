@@ -33,7 +33,7 @@ int lordNumber(const std::string& piece) {
 // so that its face, eyes and patterns read at phone size (a bare silhouette of a totem or an owl
 // does not say what it is).
 void wanted(DrawList& dl, int item, Rect pic) {
-  engraved(dl, item, pic, pf::rgb(0x1c120c), withAlpha(kCream, 0.3));
+  engraved(dl, item, pic, pf::rgb(0x1c120c), creamTint(0.3));
   dl.save();
   dl.alpha(0.38);
   drawItem(item, dl, pic);
@@ -62,7 +62,7 @@ void socket(const pf::Node& n, DrawList& dl) {
   // Moving in: the piece comes down from above, a little large, and settles; placed on the last frame.
   double t = f >= last ? 1 : openPhase(f, 1, last - 1);
   double drop = (1 - easeBack(t)) * -b.h * 0.9, grow = 1 + 0.25 * (1 - t);
-  engraved(dl, item, pic, pf::rgb(0x1c120c), withAlpha(kCream, 0.3));
+  engraved(dl, item, pic, pf::rgb(0x1c120c), creamTint(0.3));
   dl.save();
   dl.translate(c.x, c.y + drop);
   dl.scale(grow, grow);
@@ -118,11 +118,11 @@ void outerLid(DrawList& dl, const BoxLook& look, double invite) {
   // A raised panel and a hasp that asks to be lifted.
   dl.beginPath();
   dl.roundRect(r.x + 24, r.y + 22, r.w - 48, r.h - 44, 8);
-  dl.stroke(withAlpha(kInk, 0.5), kLineThin);
+  dl.stroke(inkTint(0.5), kLineThin);
   for (int i = 1; i <= look.recesses; ++i) {
     // A row of small marks on the lid: how many pieces the box will want.
     double x = r.x + r.w / 2 + (i - (look.recesses + 1) / 2.0) * 26;
-    dl.fillEllipse(x, r.bottom() - 40, 7, 7, withAlpha(kInk, 0.45));
+    dl.fillEllipse(x, r.bottom() - 40, 7, 7, inkTint(0.45));
   }
   pull(dl, r.x + r.w / 2, r.y + r.h / 2, 14, invite);
 }

@@ -146,7 +146,7 @@ void f36(DrawList& dl) {  // the planter on its stone plinth, the big plant's le
     dl.beginPath();
     dl.moveTo(-86, 0);
     dl.lineTo(86, 0);
-    dl.stroke(withAlpha(kShadow, 0.4), 1.5);
+    dl.stroke(shadowTint(0.4), 1.5);
     dl.restore();
   }
   nearLight(dl);
@@ -156,10 +156,10 @@ void f38(DrawList& dl) {  // the strongbox on its rug
   dl.beginPath();
   dl.ellipse(480, 440, 470, 80);
   dl.fill(pf::Paint::linear(0, 360, 0, 520, {{0, mix(kCloth, kCream, 0.15f)}, {1, kCloth}}));
-  dl.stroke(withAlpha(kGold, 0.7), kLineBold);
+  dl.stroke(goldTint(0.7), kLineBold);
   dl.beginPath();
   dl.ellipse(480, 440, 420, 62);
-  dl.stroke(withAlpha(kGold, 0.45), kLine);
+  dl.stroke(goldTint(0.45), kLine);
   propShadow(dl);
   contactShadow(dl, 770, 432, 56, 10, 0.4);
   nearLight(dl);
@@ -173,9 +173,9 @@ void f10(DrawList& dl) {  // the writing desk, the lamp standing at its back rig
   lampGlow(dl, x, 150, 320, 0.55);
   dl.beginPath();
   dl.ellipse(x, 386, 70, 16);
-  dl.fill(pf::Paint::linear(x - 70, 0, x + 70, 0, {{0, kGoldHi}, {0.5, kGold}, {1, kGoldLo}}));
+  dl.fill(brassLinear(x - 70, 0, x + 70, 0));
   inkLine(dl, kLine);
-  dl.fillRect(x - 9, 150, 18, 234, pf::Paint::linear(x - 9, 0, x + 9, 0, {{0, kGoldHi}, {1, kGoldLo}}));
+  dl.fillRect(x - 9, 150, 18, 234, goldLinear(x - 9, 0, x + 9, 0));
   outlineRect(dl, {x - 9, 150, 18, 234}, kLineThin);
   dl.beginPath();
   dl.polygon({{x - 70, 0}, {x + 70, 0}, {x + 120, 160}, {x - 120, 160}});
@@ -224,7 +224,7 @@ void f18(DrawList& dl) {  // the footstool's buttoned cloth
       dl.moveTo(x - 30, y - 20);
       dl.lineTo(x, y);
       dl.lineTo(x + 30, y - 20);
-      dl.stroke(withAlpha(kShadow, 0.35), 2);
+      dl.stroke(shadowTint(0.35), 2);
     }
   backEdge(dl);
   shadowsOnTop(dl);
@@ -241,7 +241,7 @@ void f20(DrawList& dl) {  // the stool by the fireplace: the chimney's stone at 
     dl.lineTo(stone.right(), y);
     dl.moveTo(std::fmod(y, 120) + 30, y);
     dl.lineTo(std::fmod(y, 120) + 30, y - 60);
-    dl.stroke(withAlpha(kShadow, 0.4), 2.5);
+    dl.stroke(shadowTint(0.4), 2.5);
   }
   outlineRect(dl, stone, kLine);
   // The stool's seat is round: its front curves away at both sides.
@@ -269,7 +269,7 @@ void f25(DrawList& dl) {  // the display case's glass-edged top
     dl.beginPath();
     dl.moveTo(x, kH);
     dl.lineTo(x + 40, 492);
-    dl.stroke(withAlpha(kCream, 0.22), 10);
+    dl.stroke(creamTint(0.22), 10);
   }
   nearLight(dl);
 }
@@ -336,7 +336,7 @@ void f34(DrawList& dl) {  // the glass display cabinet's top, its lit glass belo
     dl.beginPath();
     dl.moveTo(x, 540);
     dl.lineTo(x + 60, 472);
-    dl.stroke(withAlpha(kCream, 0.2), 10);
+    dl.stroke(creamTint(0.2), 10);
   }
   nearLight(dl);
 }
@@ -382,7 +382,7 @@ void f21(DrawList& dl) {  // the devil panel set into the chimney's stone
       dl.moveTo(x, y);
       dl.lineTo(x, y + 60);
     }
-    dl.stroke(withAlpha(kShadow, 0.35), 2.5);
+    dl.stroke(shadowTint(0.35), 2.5);
   }
   opening(dl, kStone);
   slab(dl, {0, 480, kW, 60}, 24, kWoodHi, 21);  // the mantel's edge below
@@ -402,7 +402,7 @@ void f24(DrawList& dl) {
 void f29(DrawList& dl) {  // the top of the tall cabinet, up under the ceiling
   dl.fillRect(0, 0, kW, 60, pf::Paint::linear(0, 0, 0, 60, {{0, kWoodDeep}, {1, kWoodLo}}));
   dl.fillRect(0, 60, kW, 34, pf::Paint::linear(0, 60, 0, 94, {{0, kWoodHi}, {1, kWood}}));
-  dl.fillRect(0, 88, kW, 5, withAlpha(kGold, 0.55));
+  dl.fillRect(0, 88, kW, 5, goldTint(0.55));
   dl.save();
   dl.translate(0, 94);
   dl.scale(2, 2);
@@ -459,8 +459,8 @@ void bookcaseShelf(DrawList& dl, int seed) {
       dl.rect(x, in.bottom() - bh, bw, bh);
       dl.fill(pf::Paint::linear(x, 0, x + bw, 0, {{0, mix(c, kCream, 0.15f)}, {0.5, c}, {1, mix(c, kShadow, 0.45f)}}));
       inkLine(dl, kLineThin);
-      dl.fillRect(x + 3, in.bottom() - bh * 0.82, bw - 6, 4, withAlpha(kGold, 0.6));
-      dl.fillRect(x + 3, in.bottom() - bh * 0.22, bw - 6, 4, withAlpha(kGold, 0.6));
+      dl.fillRect(x + 3, in.bottom() - bh * 0.82, bw - 6, 4, goldTint(0.6));
+      dl.fillRect(x + 3, in.bottom() - bh * 0.22, bw - 6, 4, goldTint(0.6));
     }
   slab(dl, {0, in.bottom(), kW, 40}, 30, kWoodHi, seed + 2);
   outlineRect(dl, in, kLine);
@@ -486,10 +486,9 @@ void f19(DrawList& dl) {  // inside the hearth: brick, soot, embers
       dl.moveTo(x, y);
       dl.lineTo(x, y + 30);
     }
-    dl.stroke(withAlpha(kShadow, 0.55), 2.5);
+    dl.stroke(shadowTint(0.55), 2.5);
   }
-  dl.fillRect(0, 0, kW, kH,
-              pf::Paint::radial(480, 0, 600, {{0, withAlpha(kShadow, 0.85)}, {1, withAlpha(kShadow, 0.3)}}));
+  dl.fillRect(0, 0, kW, kH, pf::Paint::radial(480, 0, 600, {{0, shadowTint(0.85)}, {1, shadowTint(0.3)}}));
   dl.fillRect(0, kTopY, kW, kH - kTopY,
               pf::Paint::linear(0, kTopY, 0, kH, {{0, mix(kStone, kShadow, 0.5f)}, {1, kStone}}));
   backEdge(dl);

@@ -37,7 +37,7 @@ void shapeClueCard(DrawList& dl, Rect r) {
       dl.moveTo(ax - 5, cy - 5);
       dl.lineTo(ax + 2, cy);
       dl.lineTo(ax - 5, cy + 5);
-      dl.stroke(withAlpha(kInk, 0.6), kLineThin);
+      dl.stroke(inkTint(0.6), kLineThin);
     }
   }
 }

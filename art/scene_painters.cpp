@@ -16,7 +16,7 @@ void standingLadder(DrawList& dl, Rect b) {
   double top = b.y, foot = b.bottom();
   double lx0 = b.x + 6, rx0 = b.right() - 6, lx1 = b.x + b.w * 0.24, rx1 = b.right() - b.w * 0.24;
   auto railX = [&](double x0, double x1, double y) { return x0 + (x1 - x0) * (foot - y) / (foot - top); };
-  dl.fillEllipse(b.x + b.w / 2, foot, b.w * 0.55, 6, withAlpha(kShadow, 0.4));
+  dl.fillEllipse(b.x + b.w / 2, foot, b.w * 0.55, 6, shadowTint(0.4));
   // The rungs first, the rails over their ends.
   for (double y = foot - 26; y > top + 14; y -= 30) {
     double l = railX(lx0, lx1, y), r = railX(rx0, rx1, y);

@@ -58,10 +58,10 @@ void roomShell(DrawList& dl) {
     dl.beginPath();
     dl.moveTo(x, 0);
     dl.lineTo(x, kCeiling);
-    dl.stroke(withAlpha(kShadow, 0.6), 1.5);
+    dl.stroke(shadowTint(0.6), 1.5);
   }
   rail(dl, kCeiling, kCornice - kCeiling, kWood);
-  dl.fillRect(0, kCornice - 5, kW, 2, withAlpha(kGold, 0.55));
+  dl.fillRect(0, kCornice - 5, kW, 2, goldTint(0.55));
   // Wallpaper (its stripes repeat every 48 px, twenty to a view).
   wallpaper(dl, {0, kCornice, kW, kRail - kCornice});
   // Panelling: six raised panels to a view between the dado rail and the skirting.
@@ -85,9 +85,9 @@ void roomShell(DrawList& dl) {
       dl.beginPath();
       dl.moveTo(x, top);
       dl.lineTo(x, bottom);
-      dl.stroke(withAlpha(kShadow, 0.7), 1.5);
+      dl.stroke(shadowTint(0.7), 1.5);
     }
-    lineAcross(dl, bottom, withAlpha(kShadow, 0.65), 1.5);
+    lineAcross(dl, bottom, shadowTint(0.65), 1.5);
     lineAcross(dl, top + 1.5, withAlpha(kWoodHi, 0.18), 1);
   }
   lineAcross(dl, kFloorY, kInk, kLine);
@@ -96,14 +96,10 @@ void roomShell(DrawList& dl) {
 void roomLight(DrawList& dl) {
   lampGlow(dl, kW / 2, 200, 450, 0.24);
   // Both side edges fall off alike, so neighbouring views meet at the same darkness.
-  dl.fillRect(0, 0, 170, kH,
-              pf::Paint::linear(0, 0, 170, 0, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
-  dl.fillRect(kW - 170, 0, 170, kH,
-              pf::Paint::linear(kW, 0, kW - 170, 0, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
-  dl.fillRect(0, 0, kW, 110,
-              pf::Paint::linear(0, 0, 0, 110, {{0, withAlpha(kShadow, 0.45)}, {1, withAlpha(kShadow, 0)}}));
-  dl.fillRect(0, 440, kW, 100,
-              pf::Paint::linear(0, 440, 0, kH, {{0, withAlpha(kShadow, 0)}, {1, withAlpha(kShadow, 0.45)}}));
+  dl.fillRect(0, 0, 170, kH, pf::Paint::linear(0, 0, 170, 0, {{0, shadowTint(0.5)}, {1, shadowTint(0)}}));
+  dl.fillRect(kW - 170, 0, 170, kH, pf::Paint::linear(kW, 0, kW - 170, 0, {{0, shadowTint(0.5)}, {1, shadowTint(0)}}));
+  dl.fillRect(0, 0, kW, 110, pf::Paint::linear(0, 0, 0, 110, {{0, shadowTint(0.45)}, {1, shadowTint(0)}}));
+  dl.fillRect(0, 440, kW, 100, pf::Paint::linear(0, 440, 0, kH, {{0, shadowTint(0)}, {1, shadowTint(0.45)}}));
 }
 
 Rect twinBox(int n) {
@@ -130,9 +126,8 @@ void lineAcross(DrawList& dl, double y, const pf::Paint& p, double w) {
 void contactShadow(DrawList& dl, double cx, double y, double rx, double ry, double alpha) {
   dl.beginPath();
   dl.ellipse(cx + kShadowDx, y, rx, ry);
-  dl.fill(pf::Paint::radial(
-      cx + kShadowDx, y, rx,
-      {{0, withAlpha(kShadow, alpha)}, {0.7, withAlpha(kShadow, alpha * 0.6)}, {1, withAlpha(kShadow, 0)}}));
+  dl.fill(pf::Paint::radial(cx + kShadowDx, y, rx,
+                            {{0, shadowTint(alpha)}, {0.7, shadowTint(alpha * 0.6)}, {1, shadowTint(0)}}));
 }
 
 void slab(DrawList& dl, Rect front, double depth, pf::Color base, int seed) {
@@ -236,10 +231,10 @@ void recess(DrawList& dl, Rect r, pf::Color rim) {
   double s = std::min(r.w, r.h) * 0.12;
   dl.beginPath();
   dl.polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - s, r.y + s}, {r.x + s, r.y + s}});
-  dl.fill(withAlpha(kShadow, 0.55));
+  dl.fill(shadowTint(0.55));
   dl.beginPath();
   dl.polygon({{r.x, r.y}, {r.x + s, r.y + s}, {r.x + s, r.bottom()}, {r.x, r.bottom()}});
-  dl.fill(withAlpha(kShadow, 0.4));
+  dl.fill(shadowTint(0.4));
   outlineRect(dl, r, kLine);
 }
 
@@ -262,9 +257,8 @@ void gemPaintingFrame(DrawList& dl, Rect prop, double cordTop) {
     // Behind the canvas: the dark hollow the painting hides, its shadow falling from the frame.
     dl.fillRect(in.x, in.y, in.w, in.h,
                 pf::Paint::linear(0, in.y, 0, in.bottom(), {{0, pf::rgb(0x120c07)}, {1, pf::rgb(0x2a1c12)}}));
-    dl.fillRect(
-        in.x, in.y, in.w, in.h * 0.12,
-        pf::Paint::linear(0, in.y, 0, in.y + in.h * 0.12, {{0, withAlpha(kShadow, 0.8)}, {1, withAlpha(kShadow, 0)}}));
+    dl.fillRect(in.x, in.y, in.w, in.h * 0.12,
+                pf::Paint::linear(0, in.y, 0, in.y + in.h * 0.12, {{0, shadowTint(0.8)}, {1, shadowTint(0)}}));
   });
 }
 
@@ -322,8 +316,7 @@ void nearTop(DrawList& dl, double y, pf::Color base, int seed) {
   }
   dl.restore();
   // The back edge meeting the wall: a dark line and the wall's shadow on the top.
-  dl.fillRect(0, y, kW, 10,
-              pf::Paint::linear(0, y, 0, y + 10, {{0, withAlpha(kShadow, 0.5)}, {1, withAlpha(kShadow, 0)}}));
+  dl.fillRect(0, y, kW, 10, pf::Paint::linear(0, y, 0, y + 10, {{0, shadowTint(0.5)}, {1, shadowTint(0)}}));
   lineAcross(dl, y, kInk, kLine);
 }
 
@@ -336,10 +329,10 @@ void nearFloor(DrawList& dl, double y) {
     dl.beginPath();
     dl.moveTo(kW / 2 + i * 70, y);
     dl.lineTo(kW / 2 + i * 170, kH);
-    dl.stroke(withAlpha(kShadow, 0.6), 2);
+    dl.stroke(shadowTint(0.6), 2);
   }
   for (double yy : {y + (kH - y) * 0.3, y + (kH - y) * 0.7}) {
-    lineAcross(dl, yy, withAlpha(kShadow, 0.35), 1.5);
+    lineAcross(dl, yy, shadowTint(0.35), 1.5);
   }
   lineAcross(dl, y, kInk, kLine);
 }

@@ -35,7 +35,7 @@ void books(DrawList& dl, double x0, double x1, double bottom, double maxH, int s
     dl.rect(x, bottom - bh, bw, bh);
     dl.fill(pf::Paint::linear(x, 0, x + bw, 0, {{0, mix(c, kCream, 0.15f)}, {0.5, c}, {1, mix(c, kShadow, 0.4f)}}));
     inkLine(dl, 1.2);
-    dl.fillRect(x + 1, bottom - bh * 0.8, bw - 2, 1.5, withAlpha(kGold, 0.6));
+    dl.fillRect(x + 1, bottom - bh * 0.8, bw - 2, 1.5, goldTint(0.6));
     x += bw + 1;
   }
 }
@@ -114,18 +114,18 @@ void endWall(DrawList& dl, bool left) {
     dl.beginPath();
     dl.moveTo(c, kFloorY + i * 12);
     dl.lineTo(e, kFloorY + 70 + i * 40);
-    dl.stroke(withAlpha(kShadow, 0.4), 1.5);
+    dl.stroke(shadowTint(0.4), 1.5);
   }
   // The back wall darkens into the corner.
   double d = left ? 1 : -1;
   dl.fillRect(left ? c : c - 140, kCornice, 140, kFloorY - kCornice,
-              pf::Paint::linear(c, 0, c + d * 140, 0, {{0, withAlpha(kShadow, 0.55)}, {1, withAlpha(kShadow, 0)}}));
+              pf::Paint::linear(c, 0, c + d * 140, 0, {{0, shadowTint(0.55)}, {1, shadowTint(0)}}));
   // The corner post: a pilaster from cornice to skirting.
   dl.fillRect(c - 10, kCornice, 20, kFloorY - kCornice,
               pf::Paint::linear(c - 10, 0, c + 10, 0, {{0, kWoodHi}, {0.5, kWood}, {1, kWoodLo}}));
   outlineRect(dl, {c - 10, kCornice, 20, kFloorY - kCornice}, kLineThin);
   for (double y : {kCornice + 14, kFloorY - 20}) outlineRect(dl, {c - 14, y, 28, 10}, kLineThin);
-  dl.fillRect(left ? e : c, kFloorY, left ? c - e : e - c, 540 - kFloorY, withAlpha(kShadow, 0.35));
+  dl.fillRect(left ? e : c, kFloorY, left ? c - e : e - c, 540 - kFloorY, shadowTint(0.35));
 }
 
 // A long shelf on the wall that runs on across the join of two walls, with what stands on it.
@@ -169,11 +169,11 @@ void joinRug(DrawList& dl, double dx) {
   dl.beginPath();
   dl.polygon({{r.x + 20, r.y}, {r.right() - 20, r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}});
   dl.fill(pf::Paint::linear(0, r.y, 0, r.bottom(), {{0, mix(kCloth, kShadow, 0.3f)}, {1, kCloth}}));
-  dl.stroke(withAlpha(kGold, 0.6), kLine);
+  dl.stroke(goldTint(0.6), kLine);
   dl.beginPath();
   dl.polygon(
       {{r.x + 34, r.y + 8}, {r.right() - 34, r.y + 8}, {r.right() - 18, r.bottom() - 8}, {r.x + 18, r.bottom() - 8}});
-  dl.stroke(withAlpha(kGold, 0.4), kLineThin);
+  dl.stroke(goldTint(0.4), kLineThin);
 }
 
 // The desk lamp of "main" stands on the desk top of mv2 and is the study's one table lamp. Its warm
@@ -336,13 +336,13 @@ void viewF3(DrawList& dl) {
     dl.beginPath();
     dl.moveTo(breast.x, y);
     dl.lineTo(breast.right(), y);
-    dl.stroke(withAlpha(kShadow, 0.35), 1.2);
+    dl.stroke(shadowTint(0.35), 1.2);
     double off = std::fmod((y - breast.y) * 1.7, 60);
     for (double x = breast.x + off; x < breast.right(); x += 60) {
       dl.beginPath();
       dl.moveTo(x, y - 26);
       dl.lineTo(x, y);
-      dl.stroke(withAlpha(kShadow, 0.3), 1.2);
+      dl.stroke(shadowTint(0.3), 1.2);
     }
   }
   outlineRect(dl, breast, kLine);
@@ -371,12 +371,12 @@ void viewF3(DrawList& dl) {
       dl.moveTo(x, y);
       dl.lineTo(x, y + 12);
     }
-    dl.stroke(withAlpha(kShadow, 0.55), 1.2);
+    dl.stroke(shadowTint(0.55), 1.2);
   }
   // Soot darkens the back; a low ember glow warms the floor of the firebox.
-  dl.fillRect(fire.x, fire.y, fire.w, fire.h,
-              pf::Paint::radial(fire.x + fire.w / 2, fire.y, fire.w * 0.8,
-                                {{0, withAlpha(kShadow, 0.85)}, {1, withAlpha(kShadow, 0.35)}}));
+  dl.fillRect(
+      fire.x, fire.y, fire.w, fire.h,
+      pf::Paint::radial(fire.x + fire.w / 2, fire.y, fire.w * 0.8, {{0, shadowTint(0.85)}, {1, shadowTint(0.35)}}));
   lampGlow(dl, fire.x + fire.w / 2, fire.bottom(), 120, 0.35, pf::rgb(0xff9a4a));
   dl.restore();
   outlineRect(dl, fire, kLine);
@@ -496,7 +496,7 @@ void viewF6(DrawList& dl) {
   dl.circle(win.x + 104, win.y + 46, 14);
   dl.fill(withAlpha(kPaper, 0.9));
   for (int i = 0; i < 6; ++i)
-    dl.fillEllipse(win.x + 14 + 23 * i, win.y + 24 + 50 * hash01(6, i), 1.5, 1.5, withAlpha(kCream, 0.8));
+    dl.fillEllipse(win.x + 14 + 23 * i, win.y + 24 + 50 * hash01(6, i), 1.5, 1.5, creamTint(0.8));
   dl.beginPath();
   dl.moveTo(win.x + win.w / 2, win.y);
   dl.lineTo(win.x + win.w / 2, win.bottom());
@@ -566,7 +566,7 @@ void viewF7(DrawList& dl) {
   dl.lineTo(glass.x + 40, glass.y + 6);
   dl.moveTo(glass.x + 26, glass.bottom() - 6);
   dl.lineTo(glass.x + 56, glass.y + 6);
-  dl.stroke(withAlpha(kCream, 0.25), 4);
+  dl.stroke(creamTint(0.25), 4);
   outlineRect(dl, glass, kLineThin);
   slab(dl, {cab.x - 8, bx.bottom(), cab.w + 16, 12}, 7, kWoodHi, 112);
   // mv27: the pedestal under the symbol lock chest.
@@ -581,7 +581,7 @@ void viewF7(DrawList& dl) {
     dl.beginPath();
     dl.moveTo(col.x + col.w * i / 5, col.y);
     dl.lineTo(col.x + col.w * i / 5, col.bottom());
-    dl.stroke(withAlpha(kShadow, 0.3), 1.5);
+    dl.stroke(shadowTint(0.3), 1.5);
   }
   outlineRect(dl, col, kLineThin);
   slab(dl, {cx - 62, 438, 124, 16}, 5, kStone, 113);
@@ -640,10 +640,10 @@ void viewF8(DrawList& dl) {
   dl.beginPath();
   dl.ellipse(sb.x + sb.w / 2, sb.bottom() + 4, sb.w * 0.72, 18);
   dl.fill(pf::Paint::linear(0, sb.bottom() - 14, 0, sb.bottom() + 22, {{0, mix(kCloth, kCream, 0.15f)}, {1, kCloth}}));
-  dl.stroke(withAlpha(kGold, 0.7), kLine);
+  dl.stroke(goldTint(0.7), kLine);
   dl.beginPath();
   dl.ellipse(sb.x + sb.w / 2, sb.bottom() + 4, sb.w * 0.6, 12);
-  dl.stroke(withAlpha(kGold, 0.45), kLineThin);
+  dl.stroke(goldTint(0.45), kLineThin);
   contactShadow(dl, sb.x + sb.w / 2, sb.bottom() + 2, sb.w * 0.5, 8, 0.55);
   // mv31: the grandfather clock: hood with its dial above the case door, trunk and plinth below.
   Rect cd = twinBox(31);
@@ -659,7 +659,7 @@ void viewF8(DrawList& dl) {
   dl.stroke(kGoldLo, 2);
   dl.beginPath();
   dl.circle(cx, pend.bottom() - 18, 10);
-  dl.fill(pf::Paint::radial(cx - 3, pend.bottom() - 21, 10, {{0, kGoldHi}, {1, kGoldLo}}));
+  dl.fill(goldRadial(cx - 3, pend.bottom() - 21, 10));
   inkLine(dl, 1.2);
   slab(dl, {cd.x - 4, 388, cd.w + 8, 22}, 6, kWoodLo, 127);
   Rect hood{cd.x - 6, 58, cd.w + 12, cd.y - 58};
@@ -738,8 +738,7 @@ void seascape(DrawList& dl, Rect c) {
     dl.fillRect(mx - 1, y - c.h * 0.48, 2, c.h * 0.44, kInk);
   }
   for (int i = 0; i < 3; ++i)
-    dl.fillRect(c.x + c.w * (0.1 + 0.3 * i), c.y + c.h * (0.78 + 0.07 * (i % 2)), c.w * 0.18, 1.5,
-                withAlpha(kCream, 0.5));
+    dl.fillRect(c.x + c.w * (0.1 + 0.3 * i), c.y + c.h * (0.78 + 0.07 * (i % 2)), c.w * 0.18, 1.5, creamTint(0.5));
 }
 
 const WideView kWideViews[9] = {

@@ -98,10 +98,10 @@ void howToIcon(DrawList& dl, int which, double cx, double cy) {
       // A tap: ripples round a point, and the fingertip coming down on it from below.
       dl.beginPath();
       dl.arc(cx - 5, cy - 10, 9, 0, 6.2832);
-      dl.stroke(withAlpha(kGold, 0.9), 2.5);
+      dl.stroke(goldTint(0.9), 2.5);
       dl.beginPath();
       dl.arc(cx - 5, cy - 10, 16, 3.5, 5.9);
-      dl.stroke(withAlpha(kGold, 0.6), 2.5);
+      dl.stroke(goldTint(0.6), 2.5);
       dl.beginPath();
       dl.moveTo(cx - 11, cy + 24);
       dl.lineTo(cx - 11, cy - 8);
@@ -126,7 +126,7 @@ void howToIcon(DrawList& dl, int which, double cx, double cy) {
       dl.fill(c);
       dl.beginPath();
       dl.circle(cx + 14, cy - 8, 8);
-      dl.stroke(withAlpha(kGold, 0.9), 2.5);
+      dl.stroke(goldTint(0.9), 2.5);
       break;
     case 4:
       dl.beginPath();
@@ -257,14 +257,14 @@ void registerScreenPainters() {
     // A link, not a big control: cream underlined text on a dark teal-rimmed pill.
     dl.beginPath();
     dl.roundRect(b.x, b.y, b.w, b.h, b.h / 2);
-    dl.fill(withAlpha(kShadow, 0.55));
+    dl.fill(shadowTint(0.55));
     dl.stroke(kAccentHi, kLineThin);
     const std::string t = "Privacy policy";
     double size = fitTextSize(t, 19, false, b.w - 20);
     double w = textWidth(t, size, false);
     double cy = b.y + b.h / 2;
     dl.text(t, b.x + b.w / 2, cy, {size, kCream, pf::Align::Center, pf::VAlign::Middle, false});
-    dl.fillRect(b.x + (b.w - w) / 2, cy + size * 0.55, w, 1.5, withAlpha(kCream, 0.8));
+    dl.fillRect(b.x + (b.w - w) / 2, cy + size * 0.55, w, 1.5, creamTint(0.8));
   });
   p.add("AdOnlyBadge", [](const pf::Node& n, DrawList& dl) { badgeTag(dl, boxOf(n, kAdOnlyBadge), "Ad-supported"); });
 }

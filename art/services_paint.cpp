@@ -59,7 +59,7 @@ void registerServiceLayerPainters() {
       double cx = kCloseBox.x + kCloseBox.w / 2, cy = kCloseBox.y + kCloseBox.h / 2;
       dl.beginPath();
       dl.circle(cx, cy, 26);
-      dl.fill(withAlpha(kShadow, 0.8));
+      dl.fill(shadowTint(0.8));
       dl.beginPath();
       dl.circle(cx, cy, 26);
       dl.stroke(kGold, 4);
