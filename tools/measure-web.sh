@@ -5,7 +5,7 @@
 # before the first frame is over the budget.  Usage: tools/measure-web.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-budget_kb=236
+budget_kb=233
 [ -f build-web/roomescape.wasm ] || bash tools/web.sh --no-serve
 [ -d tests/web/node_modules/playwright-core ] || (cd tests/web && npm ci --no-audit --no-fund)
 (cd tests/web && node measure.mjs "${1:-7}" "$budget_kb")
