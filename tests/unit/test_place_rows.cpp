@@ -124,7 +124,7 @@ TEST(PlaceRows, AKindRowMakesItsClipsWithItsFramesChildrenScriptsAndSounds) {
 
 TEST(PlaceRows, APropSpecStatesItsRowAndItsRests) {
   using S = game::MyVarStore;
-  static constexpr props::PropSpec spec{
+  static constexpr props::PropSpec given{
       .kind = "test.SpecProp",
       .farKind = "test.SpecProp.far",
       .painter = "test.look",
@@ -147,7 +147,7 @@ TEST(PlaceRows, APropSpecStatesItsRowAndItsRests) {
       .hit = {10, 10, 20, 20},
       .parts = {{.name = "d1", .kind = "test.Socket", .x = 7}},
       .sounds = {{2, "creak"}}};
-  props::PropRow row = props::rowOf(spec);
+  props::PropRow row = props::rowOf(given);
   EXPECT_EQ(row.kind, "test.SpecProp");
   EXPECT_EQ(row.farKind, "test.SpecProp.far");
   EXPECT_EQ(row.painter, "test.look");
