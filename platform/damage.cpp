@@ -483,7 +483,7 @@ RepaintPlanner::Step RepaintPlanner::next(DrawList list, int width, int height, 
   uint32_t change = 0;
   if (!force) {
     // The engine measured the list against the one shown: it knows where they part.
-    change = list.basis() != 0 && list.basis() == shown_.stamp() ? list.sameStart() : firstDifference(shown_, list);
+    change = sameStartWith(list, shown_);
     // Every command the same: the picture is the one shown.
     if (change == shown_.cmds().size() && change == list.cmds().size()) return step;
     std::vector<PixelRect> rects =
@@ -555,8 +555,7 @@ RepaintPlanner::Step RepaintPlanner::nextLayered(DrawList list, int width, int h
   const PixelRect all{0, 0, width, height};
   std::vector<uint32_t> wanted;
   if (!force) {
-    uint32_t change =
-        list.basis() != 0 && list.basis() == shown_.stamp() ? list.sameStart() : firstDifference(shown_, list);
+    uint32_t change = sameStartWith(list, shown_);
     if (change == shown_.cmds().size() && change == list.cmds().size()) return step;
     std::vector<uint32_t> at;
     std::vector<Rect> boxes = changedAreasFrom(shown_, list, {0, 0, kDesignWidth, kDesignHeight}, change, &at);

@@ -177,20 +177,13 @@ void DrawList::polygon(std::initializer_list<Point> pts) {
   polygon(std::vector<Point>(pts));
 }
 
+// A kept paint is copied once, as before; a paint made for the call is moved in.
 void DrawList::fill(const Paint& p, bool evenOdd) {
-  paints_.push_back(p);
-  Cmd& c = push(Op::Fill);
-  c.ref = static_cast<int32_t>(paints_.size() - 1);
-  c.a[0] = evenOdd ? 1 : 0;
+  fill(Paint(p), evenOdd);
 }
 
 void DrawList::stroke(const Paint& p, double width, LineCap cap, LineJoin join) {
-  paints_.push_back(p);
-  Cmd& c = push(Op::Stroke);
-  c.ref = static_cast<int32_t>(paints_.size() - 1);
-  c.a[0] = width;
-  c.a[1] = static_cast<double>(cap);
-  c.a[2] = static_cast<double>(join);
+  stroke(Paint(p), width, cap, join);
 }
 
 void DrawList::fill(Paint&& p, bool evenOdd) {
@@ -363,6 +356,10 @@ uint32_t samePrefix(const DrawList& a, const DrawList& b) {
   uint32_t i = 0;
   while (i < n && sameCmd(a, p[i], b, q[i])) ++i;
   return i;
+}
+
+uint32_t sameStartWith(const DrawList& list, const DrawList& shown) {
+  return list.basis() != 0 && list.basis() == shown.stamp() ? list.sameStart() : samePrefix(shown, list);
 }
 
 uint32_t sameSuffix(const DrawList& a, const DrawList& b) {

@@ -228,5 +228,8 @@ bool sameCommands(const DrawList& a, uint32_t ab, uint32_t ae, const DrawList& b
 // How many commands at the start (at the end) of both lists draw the same.
 uint32_t samePrefix(const DrawList& a, const DrawList& b);
 uint32_t sameSuffix(const DrawList& a, const DrawList& b);
+// How many commands at the start `list` shares with `shown`: what the engine found when it measured
+// `list` against that very list (its stamp), else compared now.
+uint32_t sameStartWith(const DrawList& list, const DrawList& shown);
 
 }  // namespace pf

@@ -109,9 +109,7 @@ class WebGame {
     engine_->render(next_, &planner_.shown());  // measured against the list on the canvas
     // The engine found where the two part when it measured: all the same is the picture shown.
     const pf::DrawList& shown = planner_.shown();
-    bool same = next_.basis() != 0 && next_.basis() == shown.stamp()
-                    ? next_.sameStart() == next_.cmds().size() && next_.cmds().size() == shown.cmds().size()
-                    : pf::sameDrawing(next_, shown);
+    bool same = next_.cmds().size() == shown.cmds().size() && pf::sameStartWith(next_, shown) == next_.cmds().size();
     if (!force && same) return Drawn::Same;
     pf::RepaintPlanner::Step step = planner_.next(std::move(next_), re_js_canvas_width(), re_js_canvas_height(), force);
     next_.clear();
